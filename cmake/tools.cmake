@@ -1,0 +1,30 @@
+# Each folder of tools/ is a library <name>_lib and, with its main.cpp, the program bin/<name>.
+
+list_source_folders(tools ${PROJECT_SOURCE_DIR}/tools)
+foreach(tool IN LISTS tools)
+  set(folder ${PROJECT_SOURCE_DIR}/tools/${tool})
+  add_folder_library(${tool}_lib ${folder} common_pch)
+  target_link_libraries(${tool}_lib PUBLIC CLI11::CLI11 nlohmann_json::nlohmann_json)
+  if(EXISTS ${folder}/main.cpp)
+    add_executable(${tool} ${folder}/main.cpp)
+    target_link_libraries(${tool} PRIVATE ${tool}_lib)
+  endif()
+
+  # The level generator needs the rules alone; every other tool plays the whole game.
+  if(tool STREQUAL "levelgen")
+    target_link_libraries(${tool}_lib PUBLIC board)
+    continue()
+  endif()
+  target_link_libraries(${tool}_lib PUBLIC app)
+  if(TARGET ${tool})
+    add_dependencies(${tool} assets)
+  endif()
+  if("autoplay" IN_LIST tools AND NOT tool STREQUAL "autoplay")
+    target_link_libraries(${tool}_lib PUBLIC autoplay_lib)
+  endif()
+endforeach()
+
+if(TARGET bench_lib)
+  find_package(benchmark REQUIRED)
+  target_link_libraries(bench_lib PUBLIC benchmark::benchmark)
+endif()
