@@ -1,0 +1,77 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+
+namespace tavrinel {
+
+/// In the order of making; a service may use those above it.
+struct Engine::Services {
+  explicit Services(const EngineOptions& options)
+      : rules_random(Random(options.seed).Next()), looks_random(Random(~options.seed).Next()) {}
+
+  Clock clock;
+  Random rules_random;
+  Random looks_random;
+  Input input;
+
+  Scene scene;
+};
+
+namespace {
+
+Engine* current_engine = nullptr;
+Engine::Services* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+  if (current_engine) throw std::logic_error("there is an engine already");
+  services_ = std::make_unique<Services>(options);
+  current_engine = this;
+  current = services_.get();
+}
+
+Engine::~Engine() {
+  services_->scene.Close();
+  services_.reset();
+  current_engine = nullptr;
+  current = nullptr;
+}
+
+void Engine::Frame() {
+  Services& s = *services_;
+  const bool fixed_step_due = s.clock.Advance();
+  if (s.scene.OpenPendingScene()) s.input.ForgetPresses();
+
+  s.input.BeginFrame();
+  // Pointer press and release.
+
+  if (fixed_step_due) {
+    s.scene.BeginFixedStep();
+    // Physics and contacts.
+    s.scene.EndFixedStep();
+  }
+
+  s.scene.StartNewComponents();
+  s.scene.Update();
+  s.scene.RunTimedSteps();
+  // Tweens and animators.
+  s.scene.StartNewComponents();
+
+  s.scene.FreeDoomed();
+  // Saving the preferences.
+}
+
+Engine& engine() { return *current_engine; }
+const Clock& game_clock() { return current->clock; }
+Random& rng() { return current->rules_random; }
+Random& looks_rng() { return current->looks_random; }
+Input& input() { return current->input; }
+Scene& scene() { return current->scene; }
+
+}  // namespace tavrinel
