@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <glm/vec3.hpp>
+#include <string>
+
+namespace tavrinel {
+
+/// The game's tuning values and the names of its stored preferences.
+struct G {
+  // Board geometry.
+
+  static constexpr float radius = 36;
+  static constexpr int cols = 11;
+  /// Rows of the classic grid, set by the level's game type.
+  inline static int rows = 250;
+  /// The last row of the level's grid; the scroll keeps it up to date.
+  inline static int rowsInData = 22;
+  /// The size of a sub-board's grid.
+  inline static int moverows = 50;
+  inline static int movecols = 11;
+  /// How many rows the sub-board's layout uses.
+  inline static int rowsMoveData = 22;
+
+  // Aiming and flight.
+
+  static constexpr float shootingMinAngle = 20;
+  static constexpr float shootingMaxAngle = 160;
+  /// How far the shot flies in one fixed step.
+  static constexpr float bubbleSpeed = 40;
+  /// The step of the aim line's sight path.
+  static constexpr float lineSpeed = 40;
+  /// Where the launcher's pocket has been dragged to.
+  inline static glm::vec3 _shoot_point{0, 0, 0};
+  /// The launcher's pocket is held.
+  inline static bool ball_can_move = false;
+
+  // The map.
+
+  static constexpr int GameMaxLevel = 500;
+  /// The lower scroll limit.
+  static constexpr float MaxMapMove = -39400;
+
+  // Physics layers.
+
+  static constexpr int DefaultLayer = 0;
+  static constexpr int FallLayer = 9;
+  static constexpr int BorderLayer = 10;
+  static constexpr int ShooterLayer = 11;
+  static constexpr int MonsterLayer = 12;
+  static constexpr int MoveLayer = 13;
+  static constexpr int SchemeLayer = 14;
+  static constexpr int MoveRotateLayer = 18;
+  static constexpr int SchemeParkLayer = 19;
+
+  // Scores; the tables are indexed by `Commondata::Combo_number`.
+
+  /// Per matched bubble.
+  static constexpr std::array<float, 10> destroy_fraction{50,  100, 150, 200, 250,
+                                                          300, 350, 400, 450, 500};
+  /// Once per match.
+  static constexpr std::array<float, 10> additional_reward{0,   0,   150, 200,  300,
+                                                           400, 600, 900, 1200, 1600};
+  /// Per dropped bubble.
+  static constexpr std::array<float, 10> drops_fraction{150, 200, 250, 300, 450,
+                                                        500, 550, 600, 650, 700};
+  /// Full marks per bubble laid out, and the score of each bubble that a win drops.
+  static constexpr float bull_fraction = 275;
+
+  // The economy.
+
+  /// Minutes to refill one heart.
+  static constexpr int every_heart_time = 10;
+  /// Coins for one booster.
+  static constexpr int price_props = 10;
+  /// Coins for a continue.
+  static constexpr int price_bubbles = 12;
+  /// Coins for a refill of hearts.
+  static constexpr int price_heart = 500;
+
+  // Effects, as indices into the board's effect templates.
+
+  static constexpr int effect_firework_blue = 0;
+  static constexpr int effect_boom2 = 1;   ///< The standard pop.
+  static constexpr int effect_boom3 = 2;   ///< A range bomb's blast.
+  static constexpr int effect_lianji = 3;  ///< A streak.
+  static constexpr int effect_firework_orange = 4;
+  static constexpr int effect_firework_green = 5;
+  static constexpr int effect_firework_red = 6;
+  static constexpr int effect_Lightning = 7;  ///< A row bomb's blast.
+  static constexpr int effect_small_firework1 = 8;
+  static constexpr int effect_small_firework2 = 9;
+  static constexpr int effect_small_firework3 = 10;
+  static constexpr int effect_small_firework4 = 11;
+  static constexpr int effect_changeColorBull = 12;
+  static constexpr int effect_addBull = 13;
+  static constexpr int effect_Swirl = 14;
+  static constexpr int effect_Cover = 15;
+  static constexpr int effect_AppearProps1 = 16;
+  static constexpr int effect_AppearProps2 = 17;
+  static constexpr int effect_4fireworks = 18;
+  static constexpr int effect_getcaihongboom = 19;     ///< A rainbow booster loads.
+  static constexpr int effect_getcleanboom = 20;       ///< A clean booster loads.
+  static constexpr int effect_getfanweiboom = 21;      ///< A range shot loads.
+  static constexpr int effect_gethengxiangboom = 22;   ///< A row shot loads.
+  static constexpr int effect_fanweiboom = 23;         ///< A range shot bursts.
+  static constexpr int effect_hengpaiboom = 24;        ///< A row shot bursts.
+  static constexpr int effect_cleanboom = 25;          ///< A clean booster bursts.
+  static constexpr int effect_colorboom = 26;          ///< A rainbow booster bursts.
+  static constexpr int effect_binboom = 27;            ///< Ice breaks.
+  static constexpr int effect_xueboom = 28;            ///< Snow breaks.
+  static constexpr int effect_zengjiabushuboom = 29;   ///< Shots gained.
+  static constexpr int effect_jianshaobushuboom = 30;  ///< Shots lost.
+
+  // Keys of the stored preferences.
+
+  static constexpr const char* sound_name = "Viskel_Sound";
+  static constexpr const char* music_name = "Viskel_music";
+  static constexpr const char* level_star = "Viskel_level_star";
+  static constexpr const char* level_name = "Viskel_level_name";
+  static constexpr const char* count_coin_number = "Viskel_count_coin_number";
+  static constexpr const char* count_heart_number = "Viskel_count_heart_number";
+  static constexpr const char* heart_time = "Viskel_heart_time";
+  static constexpr const char* bull_clour_num = "Viskel_clour_num";
+  static constexpr const char* bull_clean_num = "Viskel_clean_num";
+  static constexpr const char* guide_shooter = "guide_shooter_ball";
+  static constexpr const char* reward = "reward_number";
+  static constexpr const char* taskRainbowNumber = "TaskRainNumber";
+  static constexpr const char* taskCleanNumber = "TaskCleanNumber";
+  static constexpr const char* taskExchangeNumber = "TaskExchangeNumber";
+  static constexpr const char* taskShootNumber = "TaskShootNumber";
+  static constexpr const char* taskBatterNumber = "TaskBatterNumber";
+
+  /// The key that remembers that tutorial page 1 to 32 has been shown.
+  static std::string guide(int page) { return "guide_Panel_" + std::to_string(page) + "_edit"; }
+};
+
+}  // namespace tavrinel
