@@ -8,6 +8,7 @@
 
 namespace tavrinel {
 
+class Drawable;
 class Object;
 struct Contact;
 
@@ -40,6 +41,10 @@ class Component : public Tracked {
 
   /// Ends all timed steps and delayed calls of this component.
   void StopAllRoutines();
+
+  /// Itself, if it takes part in drawing; far cheaper than a cast on every component of every
+  /// frame.
+  virtual Drawable* AsDrawable() { return nullptr; }
 
   /// Raised by the physics on the components of both objects of a contact.
   virtual void OnCollisionEnter(const Contact& /*contact*/) {}

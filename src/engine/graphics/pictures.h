@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace tavrinel {
+
+struct Image;
+
+/// A picture of the game's art, or one made from downloaded bytes. Its pixels are read when it is
+/// first drawn.
+class Picture {
+ public:
+  /// Such as "ui/play/pause"; empty for one made from bytes.
+  const std::string& path() const { return path_; }
+  /// In the units it was drawn in (pixels for one made from bytes); zero if its file is missing.
+  Vec2 size() const;
+
+ private:
+  friend class Pictures;
+  friend class Atlas;
+  friend std::shared_ptr<const Picture> DecodePicture(std::string_view bytes);
+  friend std::string EncodeJpeg(const Picture& picture);
+
+  std::string path_;
+  std::shared_ptr<const Image> pixels_;  // only of one made from bytes
+  mutable std::optional<Vec2> size_;
+  mutable std::weak_ptr<struct Patch> patch_;
+};
+
+using PictureRef = std::shared_ptr<const Picture>;
+
+/// The picture in the bytes of a PNG or JPEG file; null if they hold none, or one of over 4096
+/// pixels a side.
+PictureRef DecodePicture(std::string_view bytes);
+
+/// The bytes of a JPEG file of a picture that `DecodePicture` made; empty on failure.
+std::string EncodeJpeg(const Picture& picture);
+
+/// The game's art, by path.
+class Pictures {
+ public:
+  explicit Pictures(std::string folder) : folder_(std::move(folder)) {}
+
+  /// Never null; a picture whose file is missing is logged once and draws nothing.
+  const PictureRef& Get(std::string_view path);
+
+  /// Has every picture whose path starts with `prefix` read in the spare time of the coming frames,
+  /// so that its first use does not stall. Costs nothing in headless play.
+  void Preload(std::string_view prefix) { to_preload_.emplace(prefix, true); }
+  /// Frees the pixels of pictures that have not been drawn lately.
+  void UnloadUnused() { unload_wanted_ = true; }
+
+  /// The paths of all picture files, of the pictures asked for, and of those among them that have
+  /// no file.
+  std::vector<std::string> available() const;
+  std::vector<std::string> requested() const;
+  std::vector<std::string> missing() const;
+
+  /// The file of a picture at one or two pixels to a play unit.
+  std::string FileOf(std::string_view path, int density) const;
+
+ private:
+  friend class Atlas;
+
+  std::string folder_;
+  std::map<std::string, PictureRef, std::less<>> pictures_;
+  std::map<std::string, bool, std::less<>> to_preload_;
+  bool unload_wanted_ = false;
+};
+
+Pictures& pictures();
+
+}  // namespace tavrinel
