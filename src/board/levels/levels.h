@@ -31,6 +31,12 @@ class Levels : public Singleton<Levels> {
   std::vector<LevelData> _levels;
 };
 
+/// Reads the header of level `number`; nothing when it is missing.
+std::optional<LevelHeader> ReadLevelHeader(int number);
+
+/// Reads a grid or a layout of up to `rows` rows; nothing when it is missing.
+std::optional<LevelData> ReadLevelGrid(const std::string& resource, int rows);
+
 /// Reads all files of a level without loading it, and says what is wrong with them, if anything.
 std::optional<std::string> FindLevelError(int number);
 

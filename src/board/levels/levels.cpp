@@ -1,0 +1,90 @@
+#include "board/levels/levels.h"
+
+#include "board/levels/fast_string_reader.h"
+#include "board/state/commondata.h"
+#include "board/state/g.h"
+#include "engine/core/log.h"
+#include "engine/storage/resources.h"
+
+namespace tavrinel {
+
+std::optional<LevelHeader> ReadLevelHeader(int number) {
+  const std::string resource = HeaderResource(number);
+  const std::optional<std::string> text = resources().Text(resource);
+  if (!text) return std::nullopt;
+  return ParseLevelHeader(*text, resource);
+}
+
+std::optional<LevelData> ReadLevelGrid(const std::string& resource, int rows) {
+  const std::optional<std::string> text = resources().Text(resource);
+  if (!text) return std::nullopt;
+  return ParseLevelGrid(*text, resource, rows);
+}
+
+void Levels::LoadLevelData(int number) {
+  _levels.clear();
+  LoadShootBull(number);
+  LoadLevel(number);
+}
+
+void Levels::LoadShootBull(int number) {
+  const std::optional<LevelHeader> header = ReadLevelHeader(number);
+  if (!header) return;
+  Commondata::max_bull_number = header->shots;
+  Commondata::current_bull_number = header->shots;
+  Commondata::current_game_type = header->game_type;
+  Commondata::current_target_quliity = header->target;
+  Commondata::current_game_addType = header->add_type;
+  G::rows = header->GridRows();
+}
+
+void Levels::LoadLevel(int number) {
+  std::optional<LevelData> grid = ReadLevelGrid(GridResource(number), G::rows);
+  if (!grid) return;
+  G::rowsInData = grid->lines - 1;
+  _levels.push_back(*std::move(grid));
+}
+
+const LevelData* Levels::GetLevel(int number) const {
+  return number >= 0 && number < Count() ? &_levels[number] : nullptr;
+}
+
+int Levels::loadLevelTarget(int nu) const {
+  try {
+    const std::optional<LevelHeader> header = ReadLevelHeader(nu);
+    return header ? header->game_type : 0;
+  } catch (const LevelError& error) {
+    LogError("{}", error.what());
+    return 0;
+  }
+}
+
+std::vector<std::string> Levels::getLevelTypeList() const {
+  const std::string text = resources().Text("LevelType").value_or("");
+  FastStringReader reader(text);
+  std::vector<std::string> types;
+  while (const auto line = reader.ReadLine()) types.emplace_back(*line);
+  return types;
+}
+
+std::optional<std::string> FindLevelError(int number) {
+  try {
+    const std::optional<LevelHeader> header = ReadLevelHeader(number);
+    ReadLevelGrid(GridResource(number), header ? header->GridRows() : G::rows);
+    if (header && header->add_type != 0 &&
+        !ReadLevelGrid(LayoutResource(number), header->LayoutRows())) {
+      throw LevelError(HeaderResource(number), 4, LayoutResource(number) + ".txt is missing");
+    }
+    return std::nullopt;
+  } catch (const LevelError& error) {
+    return error.what();
+  }
+}
+
+bool IsLevelPlayable(int number) {
+  const std::optional<std::string> error = FindLevelError(number);
+  if (error) LogError("{}", *error);
+  return !error;
+}
+
+}  // namespace tavrinel

@@ -1,0 +1,195 @@
+#include "board/state/game_data_manager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+#include "board/state/commondata.h"
+#include "board/state/g.h"
+#include "engine/core/calendar.h"
+#include "engine/parse_integer.h"
+#include "engine/storage/preferences.h"
+
+namespace tavrinel {
+namespace {
+
+constexpr int kStartingCoins = 100;
+constexpr int kRefillSeconds = G::every_heart_time * 60;
+constexpr int kMoveClockOn = 8;
+constexpr int kRewardDays = 7;
+constexpr int kSecondsPerDay = 86400;
+constexpr const char* kRateLevelKey = "RateLevel";
+
+/// The coins that a level has paid in all, by its stars.
+constexpr std::array kCoinsByStars{0, 20, 30, 50};
+
+/// When the heart being refilled began to fill.
+struct RefillClock {
+  int month;
+  int seconds;
+};
+
+std::optional<RefillClock> ParseClock(std::string_view text) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const int month = ParseInteger(text.substr(0, dash)).value_or(-1);
+  const int seconds = ParseInteger(text.substr(dash + 1)).value_or(-1);
+  if (month < 1 || month > 12 || seconds < 0 || seconds > 33 * kSecondsPerDay) return std::nullopt;
+  return RefillClock{month, seconds};
+}
+
+void StoreClock(RefillClock clock) {
+  prefs().SetString(G::heart_time, fmt::format("{}-{}", clock.month, clock.seconds));
+}
+
+RefillClock ClockNow(GameDataManager& data) {
+  const DateTime now = calendar().Now();
+  return {now.month, data.timeChangeToSecond(now.day, now.hour, now.minute, now.second)};
+}
+
+/// A stored value outside its range is damaged, and reads as its default.
+int Stored(std::string_view key, int fallback, int lowest, int highest) {
+  const int value = prefs().GetInt(key, fallback);
+  return value < lowest || value > highest ? fallback : value;
+}
+
+int Sum(int a, int b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
+void CountOneMore(std::string_view key) { prefs().SetInt(key, Sum(prefs().GetInt(key), 1)); }
+
+std::string StarKey(int level) { return G::level_star + std::to_string(level); }
+
+}  // namespace
+
+int GameDataManager::getCoinCountNumber() {
+  return Commondata::current_coin_number = prefs().GetInt(G::count_coin_number, kStartingCoins);
+}
+
+void GameDataManager::setCoinCountNumber(int num) {
+  Commondata::current_coin_number = num;
+  prefs().SetInt(G::count_coin_number, num);
+}
+
+void GameDataManager::AddCoinNumber(int num) {
+  prefs().SetInt(G::count_coin_number, Sum(getCoinCountNumber(), num));
+}
+
+int GameDataManager::getCanAddCoin(int current_star, int laststar) {
+  if (laststar < 0 || current_star <= laststar || current_star >= std::ssize(kCoinsByStars)) return 0;
+  return kCoinsByStars[current_star] - kCoinsByStars[laststar];
+}
+
+int GameDataManager::getHeartNumber() {
+  return Commondata::current_heart_num = Stored(G::count_heart_number, kMaxHearts, 0, kMaxHearts);
+}
+
+void GameDataManager::setHeartNumber(int num) {
+  Commondata::current_heart_num = num;
+  prefs().SetInt(G::count_heart_number, num);
+}
+
+void GameDataManager::AddHeartNumber(int num) {
+  const int hearts = getHeartNumber();
+  setHrartTime(hearts, num);
+  if (hearts + num >= 0 && hearts + num <= kMaxHearts) setHeartNumber(hearts + num);
+}
+
+std::string GameDataManager::getHeartTime() { return prefs().GetString(G::heart_time, "0"); }
+
+void GameDataManager::setHrartTime(int current, int num) {
+  if (current == kMaxHearts) {
+    StoreClock(ClockNow(*this));
+  } else if (const auto clock = ParseClock(getHeartTime()); clock && num == kMoveClockOn) {
+    StoreClock({clock->month, clock->seconds + kRefillSeconds});
+  }
+}
+
+int GameDataManager::getSurplusTime() {
+  if (getHeartNumber() == kMaxHearts) return 0;
+
+  const RefillClock now = ClockNow(*this);
+  const std::optional<RefillClock> stored = ParseClock(getHeartTime());
+  if (!stored) StoreClock(now);
+  const RefillClock clock = stored.value_or(now);
+  if (clock.month != now.month) {
+    setHeartNumber(kMaxHearts);
+    return 0;
+  }
+
+  const int elapsed = now.seconds - clock.seconds;
+  if (elapsed >= kRefillSeconds) {
+    AddHeartNumber(1);
+    setHrartTime(getHeartNumber(), kMoveClockOn);
+  }
+  return kRefillSeconds * (kMaxHearts - Commondata::current_heart_num) - elapsed;
+}
+
+int GameDataManager::timeChangeToSecond(int day, int hour, int minute, int second) {
+  return day * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+}
+
+int GameDataManager::getLevelStar(int level) { return Stored(StarKey(level), 0, 0, 3); }
+
+void GameDataManager::setLevelStar(int level, int var) { prefs().SetInt(StarKey(level), var); }
+
+int GameDataManager::getLevelNumber() { return Stored(G::level_name, 0, 0, G::GameMaxLevel); }
+
+void GameDataManager::setLevelNumber(int level) {
+  if (level > getLevelNumber() && level <= G::GameMaxLevel) prefs().SetInt(G::level_name, level);
+}
+
+int GameDataManager::getNumClourBull() {
+  return Commondata::current_clourbull_num = std::max(0, prefs().GetInt(G::bull_clour_num));
+}
+
+void GameDataManager::setNumClourBull(int num, int price) {
+  AddCoinNumber(price);
+  setNativeNumClourBull(std::max(0, Sum(getNumClourBull(), num)));
+}
+
+void GameDataManager::setNativeNumClourBull(int num) {
+  Commondata::current_clourbull_num = num;
+  prefs().SetInt(G::bull_clour_num, num);
+}
+
+int GameDataManager::getNumCleanBull() {
+  return Commondata::current_cleanbull_num = std::max(0, prefs().GetInt(G::bull_clean_num));
+}
+
+void GameDataManager::setNumCleanBull(int num, int price) {
+  AddCoinNumber(price);
+  setNativeNumCleanBull(std::max(0, Sum(getNumCleanBull(), num)));
+}
+
+void GameDataManager::setNativeNumCleanBull(int num) {
+  Commondata::current_cleanbull_num = num;
+  prefs().SetInt(G::bull_clean_num, num);
+}
+
+int GameDataManager::getRewardTime() { return Stored(G::reward, 1, 1, kRewardDays); }
+
+void GameDataManager::setRewardTime() {
+  prefs().SetInt(G::reward, getRewardTime() % kRewardDays + 1);
+}
+
+int GameDataManager::getRainbowNumber() { return prefs().GetInt(G::taskRainbowNumber); }
+void GameDataManager::setRainbowNumber() { CountOneMore(G::taskRainbowNumber); }
+int GameDataManager::getCleanNumber() { return prefs().GetInt(G::taskCleanNumber); }
+void GameDataManager::setCleanNumber() { CountOneMore(G::taskCleanNumber); }
+int GameDataManager::getExchangeNumber() { return prefs().GetInt(G::taskExchangeNumber); }
+void GameDataManager::setExchangeNumber() { CountOneMore(G::taskExchangeNumber); }
+int GameDataManager::getShootNumber() { return prefs().GetInt(G::taskShootNumber); }
+void GameDataManager::setShootNumber() { CountOneMore(G::taskShootNumber); }
+int GameDataManager::getBatterNumber() { return prefs().GetInt(G::taskBatterNumber); }
+void GameDataManager::setBatterNumber() { CountOneMore(G::taskBatterNumber); }
+
+int GameDataManager::GetRateLevel() { return prefs().GetInt(kRateLevelKey); }
+void GameDataManager::SetRateLevel(int levelNumber) { prefs().SetInt(kRateLevelKey, levelNumber); }
+
+}  // namespace tavrinel

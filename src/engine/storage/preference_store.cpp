@@ -1,0 +1,139 @@
+#include "engine/storage/preference_store.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace tavrinel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One prepared statement.
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql)
+      : prepared_(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr)) {}
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  int Step() { return prepared_ == SQLITE_OK ? sqlite3_step(statement_) : prepared_; }
+
+  void Bind(int parameter, const std::string& text) {
+    sqlite3_bind_text64(statement_, parameter, text.data(), text.size(), nullptr, SQLITE_UTF8);
+  }
+
+  std::string Text(int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* statement_ = nullptr;
+  int prepared_;
+};
+
+/// A plain error means that the tables are not the ones that the game made.
+bool MeansDamage(int result) {
+  return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+}  // namespace
+
+void PreferenceStore::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+PreferenceStore::PreferenceStore(fs::path file, Preferences::Values& values)
+    : file_(std::move(file)) {
+  int result = Open(values);
+  if (MeansDamage(result)) {
+    values.clear();
+    if (SetAside()) result = Open(values);
+  }
+  if (result != SQLITE_OK) {
+    // Progress that could not be read must not be overwritten by that of a fresh game.
+    database_.reset();
+    ReportFailure(result);
+  }
+}
+
+bool PreferenceStore::Write(const Preferences::Values& changes) {
+  if (!database_) return false;
+  const int result = WriteAll(changes);
+  if (result == SQLITE_OK) {
+    failing_ = false;
+    return true;
+  }
+  Execute("ROLLBACK");
+  ReportFailure(result);
+  return false;
+}
+
+int PreferenceStore::Open(Preferences::Values& values) {
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(file_.c_str(), &opened);
+  database_.reset(opened);
+  if (result == SQLITE_OK) result = CheckIntegrity();
+  if (result == SQLITE_OK) {
+    result = Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)");
+  }
+  return result == SQLITE_OK ? ReadAll(values) : result;
+}
+
+int PreferenceStore::CheckIntegrity() {
+  Statement check(database_.get(), "PRAGMA integrity_check");
+  const int result = check.Step();
+  if (result != SQLITE_ROW) return result;
+  return check.Text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int PreferenceStore::ReadAll(Preferences::Values& values) {
+  Statement select(database_.get(), "SELECT key, value FROM preferences");
+  int result = SQLITE_OK;
+  while ((result = select.Step()) == SQLITE_ROW) values[select.Text(0)] = select.Text(1);
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int PreferenceStore::WriteAll(const Preferences::Values& changes) {
+  if (const int result = Execute("BEGIN"); result != SQLITE_OK) return result;
+  for (const auto& [key, value] : changes) {
+    Statement replace(database_.get(), "REPLACE INTO preferences VALUES (?, ?)");
+    replace.Bind(1, key);
+    replace.Bind(2, value);
+    if (const int result = replace.Step(); result != SQLITE_DONE) return result;
+  }
+  return Execute("COMMIT");
+}
+
+int PreferenceStore::Execute(const char* sql) {
+  return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
+}
+
+bool PreferenceStore::SetAside() {
+  // Closing would otherwise fold the journal into the damaged file.
+  sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database_.reset();
+
+  std::error_code error;
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", file_.string(), number);
+  }
+  fs::rename(file_, aside, error);
+  if (error) return false;
+  for (const char* companion : {"-wal", "-shm"}) {
+    fs::rename(file_.string() + companion, aside + companion, error);
+  }
+  LogError("The saved progress is damaged. It is kept as {}, and the game starts afresh.", aside);
+  return true;
+}
+
+void PreferenceStore::ReportFailure(int result) {
+  if (std::exchange(failing_, true)) return;
+  LogError("Progress cannot be saved to {}: {}", file_.string(), sqlite3_errstr(result));
+}
+
+}  // namespace tavrinel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/storage/preferences.h"
+
+struct sqlite3;
+
+namespace tavrinel {
+
+/// The database behind the preferences. No failure stops the game: each is logged.
+class PreferenceStore {
+ public:
+  /// Opens the file and reads it into `values`. A damaged one is set aside and a new one begun.
+  PreferenceStore(std::filesystem::path file, Preferences::Values& values);
+
+  /// Stores all of the changes or none of them, and tells which.
+  bool Write(const Preferences::Values& changes);
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+  };
+
+  // Each of these gives a SQLite result code.
+  int Open(Preferences::Values& values);
+  int CheckIntegrity();
+  int ReadAll(Preferences::Values& values);
+  int WriteAll(const Preferences::Values& changes);
+  int Execute(const char* sql);
+
+  bool SetAside();
+  void ReportFailure(int result);
+
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, Closer> database_;
+  bool failing_ = false;
+};
+
+}  // namespace tavrinel
