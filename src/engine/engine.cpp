@@ -2,21 +2,34 @@
 
 #include <stdexcept>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/resources.h"
 
 namespace tavrinel {
 
 /// In the order of making; a service may use those above it.
 struct Engine::Services {
   explicit Services(const EngineOptions& options)
-      : rules_random(Random(options.seed).Next()), looks_random(Random(~options.seed).Next()) {}
+      : rules_random(Random(options.seed).Next()),
+        looks_random(Random(~options.seed).Next()),
+        calendar(options.headless ? &clock : nullptr),
+        resources(options.assets_dir, options.text_dir),
+        data_files(options.data_dir),
+        preferences(options.data_dir) {}
 
   Clock clock;
   Random rules_random;
   Random looks_random;
+  Calendar calendar;
+  Resources resources;
+  DataFiles data_files;
+  Preferences preferences;
   Input input;
 
   Scene scene;
@@ -38,6 +51,8 @@ Engine::Engine(const EngineOptions& options) {
 
 Engine::~Engine() {
   services_->scene.Close();
+  // A frame that an exception cut short may hold half of a change.
+  if (std::uncaught_exceptions() == 0) services_->preferences.Save();
   services_.reset();
   current_engine = nullptr;
   current = nullptr;
@@ -64,13 +79,17 @@ void Engine::Frame() {
   s.scene.StartNewComponents();
 
   s.scene.FreeDoomed();
-  // Saving the preferences.
+  s.preferences.Save();
 }
 
 Engine& engine() { return *current_engine; }
 const Clock& game_clock() { return current->clock; }
 Random& rng() { return current->rules_random; }
 Random& looks_rng() { return current->looks_random; }
+Calendar& calendar() { return current->calendar; }
+Resources& resources() { return current->resources; }
+DataFiles& data_files() { return current->data_files; }
+Preferences& prefs() { return current->preferences; }
 Input& input() { return current->input; }
 Scene& scene() { return current->scene; }
 
