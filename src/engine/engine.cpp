@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
 #include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -21,7 +22,8 @@ struct Engine::Services {
         calendar(options.headless ? &clock : nullptr),
         resources(options.assets_dir, options.text_dir),
         data_files(options.data_dir),
-        preferences(options.data_dir) {}
+        preferences(options.data_dir),
+        audio((resources.assets_dir() / "audio").string(), !options.headless) {}
 
   Clock clock;
   Random rules_random;
@@ -30,6 +32,7 @@ struct Engine::Services {
   Resources resources;
   DataFiles data_files;
   Preferences preferences;
+  Audio audio;
   Input input;
 
   Scene scene;
@@ -91,6 +94,7 @@ Resources& resources() { return current->resources; }
 DataFiles& data_files() { return current->data_files; }
 Preferences& prefs() { return current->preferences; }
 Input& input() { return current->input; }
+Audio& audio() { return current->audio; }
 Scene& scene() { return current->scene; }
 
 }  // namespace tavrinel

@@ -1,0 +1,132 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace tavrinel {
+namespace {
+
+constexpr int kBufferFrames = 1024;
+constexpr int kVoicesPerClip = 6;
+/// Copies of a clip that start closer than this are heard as one, only louder.
+constexpr std::uint64_t kRetriggerMs = 25;
+
+void Limit(void* limiter, Uint8* bytes, int size) {
+  static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+}  // namespace
+
+struct Mixer::Stream {
+  Voice voice;
+  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
+};
+
+std::unique_ptr<Mixer> Mixer::Open() {
+  // Mixed in floating point, so that sums reach the limiter unclipped, and at the clips' own rate,
+  // so that loading one is little more than a copy.
+  const bool has_driver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (has_driver && Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0) {
+    return std::unique_ptr<Mixer>(new Mixer);
+  }
+  LogWarning("No sound device, so the game is silent: {}", SDL_GetError());
+  if (has_driver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return nullptr;
+}
+
+Mixer::Mixer() {
+  Mix_AllocateChannels(static_cast<int>(channels_.size()));
+  Mix_SetPostMix(Limit, &limiter_);
+}
+
+Mixer::~Mixer() {
+  Mix_SetPostMix(nullptr, nullptr);
+  stream_.reset();
+  for (const auto& [path, samples] : loaded_) Mix_FreeChunk(samples);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Voice Mixer::Play(const SoundClip& clip, float volume, bool loop) {
+  if (clip.path.empty()) return Voice::kNone;
+  const int level = static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+  const int repeats = loop ? -1 : 0;
+  return clip.streamed ? PlayStreamed(clip.path, level, repeats)
+                       : PlayLoaded(clip.path, level, repeats);
+}
+
+void Mixer::SetPaused(Voice voice, bool paused) {
+  if (stream_ && stream_->voice == voice) {
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  } else if (const int channel = ChannelOf(voice); channel >= 0) {
+    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+  }
+}
+
+void Mixer::Stop(Voice voice) {
+  if (stream_ && stream_->voice == voice) {
+    stream_.reset();
+  } else if (const int channel = ChannelOf(voice); channel >= 0) {
+    Mix_HaltChannel(channel);
+  }
+}
+
+Voice Mixer::PlayStreamed(const std::string& path, int volume, int repeats) {
+  stream_.reset();
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  if (!music) {
+    LogWarning("Cannot play {}: {}", path, Mix_GetError());
+    return Voice::kNone;
+  }
+  stream_ = std::make_unique<Stream>(Stream{Voice{++voices_made_}, {music, Mix_FreeMusic}});
+  Mix_VolumeMusic(volume);
+  Mix_PlayMusic(music, repeats);
+  return stream_->voice;
+}
+
+Voice Mixer::PlayLoaded(const std::string& path, int volume, int repeats) {
+  Mix_Chunk* samples = Load(path);
+  const int channel = samples ? ChooseChannel(samples) : -1;
+  if (channel < 0) return Voice::kNone;
+  Mix_Volume(channel, volume);
+  Mix_PlayChannel(channel, samples, repeats);
+  channels_[channel] = {Voice{++voices_made_}, samples, SDL_GetTicks64()};
+  return channels_[channel].voice;
+}
+
+Mix_Chunk* Mixer::Load(const std::string& path) {
+  const auto [entry, is_new] = loaded_.try_emplace(path, nullptr);
+  if (is_new) {
+    entry->second = Mix_LoadWAV(path.c_str());
+    if (!entry->second) LogWarning("Cannot play {}: {}", path, Mix_GetError());
+  }
+  return entry->second;
+}
+
+int Mixer::ChooseChannel(const Mix_Chunk* samples) const {
+  int idle = -1;
+  int oldest = -1;
+  int copies = 0;
+  for (int i = 0; i < std::ssize(channels_); ++i) {
+    if (!Mix_Playing(i)) {
+      idle = i;
+    } else if (channels_[i].samples == samples) {
+      if (SDL_GetTicks64() - channels_[i].started_ms < kRetriggerMs) return -1;
+      if (copies++ == 0 || channels_[i].voice < channels_[oldest].voice) oldest = i;
+    }
+  }
+  return copies >= kVoicesPerClip || idle < 0 ? oldest : idle;
+}
+
+int Mixer::ChannelOf(Voice voice) const {
+  const auto found = std::ranges::find(channels_, voice, &Channel::voice);
+  if (voice == Voice::kNone || found == channels_.end()) return -1;
+  return static_cast<int>(found - channels_.begin());
+}
+
+}  // namespace tavrinel

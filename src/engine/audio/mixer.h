@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/limiter.h"
+#include "engine/audio/sound_clip.h"
+
+struct Mix_Chunk;
+
+namespace tavrinel {
+
+/// One playing of a clip. It may be kept for ever: once the sound is over it stands for nothing.
+enum class Voice : std::uint32_t { kNone };
+
+/// The sound device: one streamed clip and many short ones at a time, through a limiter.
+class Mixer {
+ public:
+  static constexpr int kRate = 44100;
+
+  /// Null, with a line in the log, when there is no device.
+  static std::unique_ptr<Mixer> Open();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer();
+
+  /// Starts a clip. A streamed one replaces the stream; a short one is left out when it has only
+  /// just been started, and replaces its own oldest voice when it has too many.
+  Voice Play(const SoundClip& clip, float volume, bool loop);
+  void SetPaused(Voice voice, bool paused);
+  void Stop(Voice voice);
+
+ private:
+  struct Channel {
+    Voice voice = Voice::kNone;
+    const Mix_Chunk* samples = nullptr;
+    std::uint64_t started_ms = 0;
+  };
+  struct Stream;
+
+  Mixer();
+
+  Voice PlayStreamed(const std::string& path, int volume, int repeats);
+  Voice PlayLoaded(const std::string& path, int volume, int repeats);
+  Mix_Chunk* Load(const std::string& path);
+  /// The channel on which to start these samples, or -1 to leave them out.
+  int ChooseChannel(const Mix_Chunk* samples) const;
+  /// The channel that a voice is on, or -1.
+  int ChannelOf(Voice voice) const;
+
+  std::uint32_t voices_made_ = 0;
+  std::array<Channel, 32> channels_;
+  std::map<std::string, Mix_Chunk*> loaded_;
+  std::unique_ptr<Stream> stream_;
+  Limiter limiter_;  // belongs to the device's thread
+};
+
+}  // namespace tavrinel
