@@ -7,6 +7,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/motion/tween.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -34,6 +36,8 @@ struct Engine::Services {
   Preferences preferences;
   Audio audio;
   Input input;
+  Physics physics;
+  Tweens tweens;
 
   Scene scene;
 };
@@ -71,14 +75,14 @@ void Engine::Frame() {
 
   if (fixed_step_due) {
     s.scene.BeginFixedStep();
-    // Physics and contacts.
+    s.physics.Step();
     s.scene.EndFixedStep();
   }
 
   s.scene.StartNewComponents();
   s.scene.Update();
   s.scene.RunTimedSteps();
-  // Tweens and animators.
+  s.tweens.Advance();
   s.scene.StartNewComponents();
 
   s.scene.FreeDoomed();
@@ -95,6 +99,8 @@ DataFiles& data_files() { return current->data_files; }
 Preferences& prefs() { return current->preferences; }
 Input& input() { return current->input; }
 Audio& audio() { return current->audio; }
+Physics& physics() { return current->physics; }
+Tweens& tweens() { return current->tweens; }
 Scene& scene() { return current->scene; }
 
 }  // namespace tavrinel

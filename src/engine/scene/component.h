@@ -50,6 +50,7 @@ class Component : public Tracked {
   virtual void OnCollisionEnter(const Contact& /*contact*/) {}
   virtual void OnCollisionStay(const Contact& /*contact*/) {}
   virtual void OnTriggerEnter(const Contact& /*contact*/) {}
+  virtual void OnTriggerStay(const Contact& /*contact*/) {}
 
  protected:
   /// Once, when first running; not before the scene or template being built is complete.
