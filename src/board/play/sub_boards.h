@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "board/play/ports.h"
+
+namespace tavrinel {
+
+/// What the classic board knows of the level's wheels or its hung board.
+class SubBoards {
+ public:
+  /// A wheel's place in the level.
+  struct Slot {
+    Ref<RotatingBoard> control;
+    /// The row of its marker; -1 once it has fallen.
+    int row = -1;
+  };
+
+  explicit SubBoards(BubbleManager& board) : board_(board) {}
+
+  std::vector<Slot> moveList;
+  Ref<HungBoard> createMesh;
+  /// The row of the deepest wheel, or of the last rope bubble.
+  int rowOfMoveR = 0;
+  /// Ropes that still hold the hung board.
+  int hingeNumber = 0;
+  /// Rows to show below the hung board.
+  int AddLine = 5;
+
+  /// Clears away the last attempt's and prepares for the level's kind.
+  void Reset();
+  void ResetMoveList();
+  /// Puts a sub-board at a marker.
+  void PlaceAt(Vec2 position, int row);
+  /// Counts a rope bubble, whose rope follows a second later.
+  void AddRope(Bubble& one);
+  /// Lays the layout on every sub-board.
+  void Build();
+
+  /// A rope bubble is being removed; the board falls with the last.
+  void CutRope(Bubble& one);
+  /// The wheel in a slot has fallen.
+  void ReleaseSlot(int slot);
+  /// The level is won.
+  void DropAll();
+
+  /// The hung board is in play.
+  bool Hanging() const;
+  /// The deepest row of the classic grid that the live sub-board needs in view, or 0.
+  int numberTemp();
+  /// The lowest sub-board in play.
+  SubBoard* Lowest() const;
+
+ private:
+  Routine setCreater(Ref<Bubble> one);
+
+  BubbleManager& board_;
+  int colMin = 10;
+  int colMax = 0;
+};
+
+}  // namespace tavrinel
