@@ -22,6 +22,8 @@ constexpr int kMoveClockOn = 8;
 constexpr int kRewardDays = 7;
 constexpr int kSecondsPerDay = 86400;
 constexpr const char* kRateLevelKey = "RateLevel";
+constexpr const char* kOwedLevelKey = "OwedPassLevel";
+constexpr const char* kOwedStarsKey = "OwedPassStars";
 
 /// The coins that a level has paid in all, by its stars.
 constexpr std::array kCoinsByStars{0, 20, 30, 50};
@@ -58,7 +60,8 @@ int Stored(std::string_view key, int fallback, int lowest, int highest) {
 
 int Sum(int a, int b) {
   using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
 }
 
 void CountOneMore(std::string_view key) { prefs().SetInt(key, Sum(prefs().GetInt(key), 1)); }
@@ -81,7 +84,8 @@ void GameDataManager::AddCoinNumber(int num) {
 }
 
 int GameDataManager::getCanAddCoin(int current_star, int laststar) {
-  if (laststar < 0 || current_star <= laststar || current_star >= std::ssize(kCoinsByStars)) return 0;
+  if (laststar < 0 || current_star <= laststar || current_star >= std::ssize(kCoinsByStars))
+    return 0;
   return kCoinsByStars[current_star] - kCoinsByStars[laststar];
 }
 
@@ -142,6 +146,25 @@ int GameDataManager::getLevelNumber() { return Stored(G::level_name, 0, 0, G::Ga
 
 void GameDataManager::setLevelNumber(int level) {
   if (level > getLevelNumber() && level <= G::GameMaxLevel) prefs().SetInt(G::level_name, level);
+}
+
+void GameDataManager::OweFirstPass(int level, int stars) {
+  SettleOwedPass();
+  prefs().SetInt(kOwedLevelKey, level);
+  prefs().SetInt(kOwedStarsKey, stars);
+}
+
+bool GameDataManager::SettleOwedPass() {
+  const int level = Stored(kOwedLevelKey, 0, 0, G::GameMaxLevel);
+  if (level == 0) return false;
+  prefs().SetInt(kOwedLevelKey, 0);
+
+  const int stars = Stored(kOwedStarsKey, 0, 0, 3);
+  if (stars <= getLevelStar(level)) return false;
+  Commondata::current_level_add_coin = getCanAddCoin(stars, getLevelStar(level));
+  AddCoinNumber(Commondata::current_level_add_coin);
+  setLevelStar(level, stars);
+  return true;
 }
 
 int GameDataManager::getNumClourBull() {

@@ -39,6 +39,12 @@ class GameDataManager : public Singleton<GameDataManager> {
   /// Raises the highest level passed; it never falls.
   void setLevelNumber(int level);
 
+  /// Notes the stars of a first pass, which the map marker books. The note is stored, so that
+  /// neither a replay nor the end of the game loses them.
+  void OweFirstPass(int level, int stars);
+  /// Stores the stars and pays the coins of a noted first pass, once; tells whether the stars rose.
+  bool SettleOwedPass();
+
   /// Rainbow boosters owned.
   int getNumClourBull();
   /// Adds `num` rainbow boosters and `price` coins, so a cost is negative.
