@@ -1,0 +1,107 @@
+#include "services/promotion/more_apps_handler.h"
+
+#include "board/state/reset.h"
+#include "engine/backend/platform.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace tavrinel {
+namespace {
+
+constexpr const PromotionCache& kCache = kMoreAppsCache;
+
+/// The descriptor has been fetched, or found fresh, in this run.
+bool updatesChecked = false;
+const ResetWithGame kReset(updatesChecked);
+
+void Complain(std::string_view line) { LogError("{}{}", kCache.log_prefix, line); }
+
+}  // namespace
+
+void MoreAppsHandler::Start() {
+  _moreAppsBtn->SetActive(false);
+  AddStaticList();
+  _currentDesc = kCache.Load();
+  StartRoutine(_currentDesc ? updateUI(false) : checkForUpdates());
+  Inform("data path: " + (data_files().folder() / kCache.descriptor_file).string());
+}
+
+void MoreAppsHandler::AddStaticList() {
+  const ItemLoader* loader = object().Get<ItemLoader>();
+  if (!loader) return;
+  for (const Settings::App& app : loader->AndroidApps) {
+    list->AddItem({DecodePicture(ReadFile(app.icon).value_or("")), app.name, getBtnAction(app.pkg)});
+  }
+  ShowButtonOnceFilled();
+  Invoke(0.1f, [this] { object().Remove<ItemLoader>(); });
+}
+
+Routine MoreAppsHandler::checkForUpdates() {
+  updatesChecked = true;
+  std::optional<PromotionCache::Download> download;
+  co_await kCache.Fetch(configFileUrl, &download);
+  if (!download) co_return;
+  Inform("Descriptor downloaded");
+  co_await updateMoreAppsPage(*download);
+}
+
+Routine MoreAppsHandler::updateMoreAppsPage(const PromotionCache::Download& download) {
+  if (!download.descriptor) {
+    Complain("Error parsing downloaded descriptor file");
+    co_return;
+  }
+  const bool replacing = _currentDesc.has_value();
+  if (!replacing) {
+    Inform("First time file load");
+  } else if (download.descriptor->Version <= _currentDesc->Version) {
+    Inform("Downloaded version is not new.");
+    co_return;
+  } else {
+    for (int i = download.descriptor->AppsCount(); i < _currentDesc->AppsCount(); ++i) {
+      kCache.DeleteIcon(_currentDesc->Items[i].IconUrl);
+    }
+  }
+  kCache.Store(download.text);
+  _currentDesc = download.descriptor;
+  co_await updateUI(replacing);
+}
+
+Routine MoreAppsHandler::updateUI(bool forceReplace) {
+  if (!_currentDesc) {
+    Complain("desciptor is NULL");
+    co_return;
+  }
+  bool cleared = false;
+  for (const AppItem& app : _currentDesc->Items) {
+    PictureRef icon = forceReplace ? nullptr : kCache.LoadIcon(app.IconUrl);
+    if (!icon) {
+      bool downloaded = false;
+      co_await kCache.DownloadIcon(app.IconUrl, &downloaded);
+      if (downloaded) icon = kCache.LoadIcon(app.IconUrl);
+    }
+    if (!icon) {
+      Complain("Failded to load image");
+      continue;
+    }
+    if (!std::exchange(cleared, true)) list->ClearList();
+    list->AddItem({icon, app.AppTitle, getBtnAction(app.Id)});
+  }
+  ShowButtonOnceFilled();
+
+  if (forceReplace || std::exchange(updatesChecked, true)) co_return;
+  if (kCache.StoredOnAnotherDay()) StartRoutine(checkForUpdates());
+}
+
+std::function<void()> MoreAppsHandler::getBtnAction(const std::string& package_id) {
+  return [link = StoreLink(package_id)] { platform().OpenUrl(link); };
+}
+
+void MoreAppsHandler::ShowButtonOnceFilled() {
+  if (list->ItemCount() > 0) _moreAppsBtn->SetActive(true);
+}
+
+void MoreAppsHandler::Inform(std::string_view line) const {
+  if (logOn) LogInfo("{}{}", kCache.log_prefix, line);
+}
+
+}  // namespace tavrinel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "services/promotion/more_apps_list.h"
+#include "services/promotion/promotion_cache.h"
+
+namespace tavrinel {
+
+/// Fills the page of the publisher's other apps: from the settings, the cache, then the server.
+class MoreAppsHandler : public Component {
+ public:
+  inline static Ref<MoreAppsHandler> Instance;
+
+  bool logOn = true;
+  /// Opens the page; hidden until the list has a row.
+  Ref<Object> _moreAppsBtn;
+  /// The address of the descriptor.
+  std::string configFileUrl;
+  Ref<MoreAppsScrollController> list;
+
+ private:
+  void Awake() override { Instance = this; }
+  void Start() override;
+
+  void AddStaticList();
+  Routine checkForUpdates();
+  Routine updateMoreAppsPage(const PromotionCache::Download& download);
+  /// Lists the descriptor's apps, downloading the icons that are missing, or all when forced.
+  Routine updateUI(bool forceReplace);
+  static std::function<void()> getBtnAction(const std::string& package_id);
+  void ShowButtonOnceFilled();
+  void Inform(std::string_view line) const;
+
+  std::optional<MoreAppsDescriptor> _currentDesc;
+};
+
+}  // namespace tavrinel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/graphics/pictures.h"
+#include "engine/scene/routine.h"
+#include "services/promotion/descriptor.h"
+
+namespace tavrinel {
+
+/// A descriptor and its icons: their downloads, and their copies in the data folder. A download
+/// that fails in any way is logged and changes nothing.
+struct PromotionCache {
+  /// A descriptor as it came from the server.
+  struct Download {
+    std::string text;
+    std::optional<MoreAppsDescriptor> descriptor;
+  };
+
+  const char* descriptor_file;
+  /// The preference that holds the day of the year on which the descriptor was written.
+  const char* day_key;
+  /// What is added to an icon's name to make its file's name.
+  const char* icon_suffix;
+  const char* log_prefix;
+
+  /// The cached descriptor. One that does not parse counts as none.
+  std::optional<MoreAppsDescriptor> Load() const;
+  /// Caches a descriptor's text as that of today.
+  void Store(const std::string& text) const;
+  bool StoredOnAnotherDay() const;
+  /// Fills `result`, unless the request fails.
+  Routine Fetch(std::string url, std::optional<Download>* result) const;
+
+  /// The file of an icon; empty for a name that is not plain or that belongs to another file.
+  std::string IconFile(const std::string& icon) const;
+  bool HasIcon(const std::string& icon) const;
+  /// The cached icon, or null. A file that holds no picture is dropped, to be downloaded again.
+  PictureRef LoadIcon(const std::string& icon) const;
+  void DeleteIcon(const std::string& icon) const;
+  /// Caches an icon as a JPEG picture, and says in `success` whether it did.
+  Routine DownloadIcon(std::string icon, bool* success) const;
+};
+
+inline constexpr PromotionCache kCrossPromoCache{"adsFull.json", "UpdateAdsFullTime", "", "CrossPromo: "};
+inline constexpr PromotionCache kMoreAppsCache{"adsMore.json", "UpdateAdsMoreTime", ".png", "MoreAppsPage: "};
+
+}  // namespace tavrinel
