@@ -6,16 +6,18 @@
 
 namespace tavrinel {
 
-std::optional<MoreAppsDescriptor> ParseDescriptor(std::string_view json, std::string_view log_prefix) {
+std::optional<MoreAppsDescriptor> ParseDescriptor(std::string_view json,
+                                                  std::string_view log_prefix) {
   try {
     const JsonValue root = JsonValue::Parse(json);
     MoreAppsDescriptor descriptor{.Version = root["Version"].Int()};
     for (const JsonValue& game : root["games"].List()) {
-      descriptor.Items.push_back({game["name"].String(), game["pkg"].String(), game["icon"].String()});
+      descriptor.Items.push_back(
+          {game["name"].String(), game["pkg"].String(), game["icon"].String()});
     }
     return descriptor;
   } catch (const JsonError& error) {
-    LogError("{}Json parse error: {}", log_prefix, error.what());
+    LogError("{}Json parse error({})", log_prefix, error.what());
     return std::nullopt;
   }
 }
