@@ -25,7 +25,7 @@ struck() {
 # swell AT GAIN SECONDS WAVE [EFFECT...]: rises and falls.
 swell() {
   layer "$1" "$2" -n synth "$3" $4 gain -12 "${@:5}" \
-    fade h "$(calc "$3 * 0.4")" "$3" "$(calc "$3 * 0.59")"
+    fade q 0 "$3" "$3" fade q "$3"
 }
 
 # whoosh AT GAIN SECONDS FROM/TO: a band of air that slides between two frequencies.

@@ -8,8 +8,8 @@ set -euo pipefail
 export LC_ALL=C SOX_OPTS='-R -D -V1'
 
 readonly soundfont=$1 source=$2 output=$3
-readonly rate=44100 music_level=-23 peak_ceiling=-2
-here=$(dirname "$0")
+readonly rate=44100 music_level=-24 peak_ceiling=-2
+readonly here=${BASH_SOURCE[0]%/*}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,7 +18,10 @@ calc() { awk "BEGIN { printf \"%.10g\", ($1) }"; }
 # perform SCORE WAV: plays an ABC score on the soundfont.
 perform() {
   abc2midi "$1" -o "$work/score.mid" >"$work/log"
-  if grep -E '^(Error|Warning)' "$work/log" >&2; then return 1; fi
+  if [[ $(<"$work/log") =~ Error|Warning ]]; then
+    cat "$work/log" >&2
+    return 1
+  fi
   # Without the usual resets only the instruments in use are decoded: ten times quicker.
   echo "load \"$soundfont\" 0" >"$work/load"
   fluidsynth -niq -f "$work/load" -o synth.default-soundfont= -o player.reset-synth=0 \
@@ -26,18 +29,14 @@ perform() {
     -C0 -g 0.4 -r $rate -O float -F "$2" "$work/score.mid" >/dev/null
 }
 
-# measure WAV FIGURE [EFFECT...]: one figure of sox's statistics, in dB.
-# The padding is there because sox leaves the first quarter second out of its loudest moment.
-measure() { sox "$1" -n "${@:3}" pad 0.3 0.3 stats -w 0.05 2>&1 | awk "/^$2 dB/ { print \$4 }"; }
-
-# gain_to WAV FIGURE LEVEL: the gain that brings a figure, weighted roughly as the ear hears, to
-# LEVEL, or as near as the peak ceiling allows.
+# gain_to WAV FIGURE LEVEL: the gain that brings one of sox's figures ("RMS lev" overall, "RMS Pk"
+# at the loudest moment) to LEVEL as the ear hears it, or as near as the peak ceiling allows.
+# The padding is there because sox leaves the first quarter second out of the loudest moment.
 gain_to() {
-  local heard peak
-  heard=$(measure "$1" "$2" gain -6 highpass 90 treble 4 1500)
-  peak=$(measure "$1" 'Pk lev')
-  set -- "$(calc "$3 - ($heard + 6)")" "$(calc "$peak_ceiling - ($peak)")"
-  calc "$1 < $2 ? $1 : $2"
+  sox "$1" -n stats highpass 90 treble 4 1500 pad 0.3 0.3 stats -w 0.05 2>&1 | awk "
+    /^Pk lev/ && !seen++ { room = $peak_ceiling - \$4 }
+    /^$2/ { wanted = $3 - \$4 }
+    END { print (wanted < room ? wanted : room) }"
 }
 
 # Cuts the silence off the end and fades what is left to nothing.
@@ -64,7 +63,8 @@ render_piece() {
 render_effect() {
   source "$here/layers.sh"
   source "$source"
-  "$(basename "$output" .wav)"
+  local clip=${output##*/}
+  "${clip%.wav}"
 }
 
 case $source:$output in
