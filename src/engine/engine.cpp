@@ -1,11 +1,18 @@
 #include "engine/engine.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/backend/frame_pacer.h"
+#include "engine/backend/window.h"
 #include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/graphics/font.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
@@ -13,6 +20,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
+#include "engine/widgets/press_area.h"
 
 namespace tavrinel {
 
@@ -25,7 +33,17 @@ struct Engine::Services {
         resources(options.assets_dir, options.text_dir),
         data_files(options.data_dir),
         preferences(options.data_dir),
-        audio((resources.assets_dir() / "audio").string(), !options.headless) {}
+        window(options.headless ? nullptr
+                                : std::make_unique<Window>(options.width, options.height, screen)),
+        pictures(resources.assets_dir() / "art"),
+        font(resources.assets_dir() / "font.otf"),
+        renderer(window ? window->painter() : headless_painter),
+        audio((resources.assets_dir() / "audio").string(), !options.headless) {
+    if (!window && options.width > 0) screen.Resize(options.width, options.height);
+    if (window && !options.icon.empty()) {
+      if (const auto icon = LoadImage(pictures.FileOf(options.icon, 1))) window->SetIcon(*icon);
+    }
+  }
 
   Clock clock;
   Random rules_random;
@@ -34,8 +52,16 @@ struct Engine::Services {
   Resources resources;
   DataFiles data_files;
   Preferences preferences;
+  Screen screen;
+  std::unique_ptr<Window> window;  // none when headless
+  Platform headless_platform;
+  SoftwarePainter headless_painter;
+  Pictures pictures;
+  Font font;
+  Renderer renderer;
   Audio audio;
   Input input;
+  Pointer pointer;
   Physics physics;
   Tweens tweens;
 
@@ -71,7 +97,7 @@ void Engine::Frame() {
   if (s.scene.OpenPendingScene()) s.input.ForgetPresses();
 
   s.input.BeginFrame();
-  // Pointer press and release.
+  s.pointer.Dispatch();
 
   if (fixed_step_due) {
     s.scene.BeginFixedStep();
@@ -89,6 +115,39 @@ void Engine::Frame() {
   s.preferences.Save();
 }
 
+void Engine::Run() {
+  Services& s = *services_;
+  if (!s.window) {
+    while (!quitting_) Frame();
+    return;
+  }
+
+  Window& window = *s.window;
+  FramePacer pacer;
+  bool paused = false;
+  while (!quitting_ && !window.closed()) {
+    window.PollEvents();
+    if (paused != window.minimised()) {
+      paused = !paused;
+      s.scene.NotifyApplicationPause(paused);
+      s.preferences.Save();
+    }
+    if (paused) continue;
+
+    const int frames = pacer.TakeFrames(window.real_seconds());
+    for (int i = 0; i < frames; ++i) Frame();
+    if (frames > 0) {
+      s.renderer.Draw();
+      window.Present();
+    }
+
+    constexpr double kTimeToReadAPicture = 0.004;
+    const auto time_left = [&] { return pacer.due() - window.real_seconds(); };
+    while (s.renderer.atlas().PreloadOne() && time_left() > kTimeToReadAPicture) continue;
+    std::this_thread::sleep_for(std::chrono::duration<double>(time_left()));
+  }
+}
+
 Engine& engine() { return *current_engine; }
 const Clock& game_clock() { return current->clock; }
 Random& rng() { return current->rules_random; }
@@ -97,6 +156,12 @@ Calendar& calendar() { return current->calendar; }
 Resources& resources() { return current->resources; }
 DataFiles& data_files() { return current->data_files; }
 Preferences& prefs() { return current->preferences; }
+Screen& screen() { return current->screen; }
+Platform& platform() { return current->window ? *current->window : current->headless_platform; }
+Pictures& pictures() { return current->pictures; }
+Font& game_font() { return current->font; }
+Renderer& renderer() { return current->renderer; }
+Pointer& pointer() { return current->pointer; }
 Input& input() { return current->input; }
 Audio& audio() { return current->audio; }
 Physics& physics() { return current->physics; }

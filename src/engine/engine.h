@@ -15,6 +15,8 @@ struct EngineOptions {
   /// when headless).
   int width = 0;
   int height = 0;
+  /// The path of the picture that stands for the window.
+  std::string icon;
   /// Where preferences and caches are kept; empty keeps the preferences in memory only.
   std::string data_dir;
   /// Where the built assets are; empty finds them from the program's own location.

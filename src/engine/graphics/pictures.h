@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 namespace tavrinel {
 
 struct Image;
+struct Patch;
 
 /// A picture of the game's art, or one made from downloaded bytes. Its pixels are read when it is
 /// first drawn.
@@ -32,7 +35,13 @@ class Picture {
   std::string path_;
   std::shared_ptr<const Image> pixels_;  // only of one made from bytes
   mutable std::optional<Vec2> size_;
-  mutable std::weak_ptr<struct Patch> patch_;
+
+  /// The pixels at twice the play size, at the play size, and at each further half.
+  struct Level {
+    std::weak_ptr<Patch> patch;
+    int times_wanted = 0;
+  };
+  mutable std::array<Level, 6> levels_;
 };
 
 using PictureRef = std::shared_ptr<const Picture>;
@@ -54,7 +63,7 @@ class Pictures {
 
   /// Has every picture whose path starts with `prefix` read in the spare time of the coming frames,
   /// so that its first use does not stall. Costs nothing in headless play.
-  void Preload(std::string_view prefix) { to_preload_.emplace(prefix, true); }
+  void Preload(std::string_view prefix) { to_preload_.emplace(prefix); }
   /// Frees the pixels of pictures that have not been drawn lately.
   void UnloadUnused() { unload_wanted_ = true; }
 
@@ -72,7 +81,7 @@ class Pictures {
 
   std::string folder_;
   std::map<std::string, PictureRef, std::less<>> pictures_;
-  std::map<std::string, bool, std::less<>> to_preload_;
+  std::set<std::string, std::less<>> to_preload_;
   bool unload_wanted_ = false;
 };
 

@@ -15,7 +15,7 @@ class Anchor : public Component {
   explicit Anchor(Vec2 side, Vec2 offset = {0, 0});
 
  private:
-  void OnEnable() override { Follow(); }
+  void OnEnable() override;
   void Update() override { Follow(); }
   void BeforeDraw() override { Follow(); }
   void Follow();

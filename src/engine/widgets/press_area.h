@@ -25,6 +25,9 @@ class PressArea : public Drawable {
 
   explicit PressArea(Vec2 size, int draw_order = 0);
 
+  /// It draws nothing.
+  std::optional<Box> bounds() const override { return Box{}; }
+
   bool held() const { return held_; }
   /// Whether a point of the logical screen lies on it and is not clipped away.
   bool Covers(Vec2 screen_point) const;

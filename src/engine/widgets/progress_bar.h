@@ -20,6 +20,7 @@ class ProgressBar : public Component {
 
  private:
   void BeforeDraw() override;
+  void Show(float share);
 
   Ref<Sprite> filling_;
   Growth growth_;

@@ -1,0 +1,25 @@
+#include "engine/backend/platform.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+
+namespace tavrinel {
+
+bool Platform::OpenUrl(const std::string& url) {
+  // Addresses may come from downloaded text; the system would as readily open a file or a program.
+  const bool known_kind =
+      url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://");
+  const bool printable = std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+  if (!known_kind || !printable || !Launch(url)) {
+    LogError("Cannot open {}", url);
+    return false;
+  }
+  opened_urls_.push_back(url);
+  return true;
+}
+
+double Platform::real_seconds() const { return game_clock().now(); }
+
+}  // namespace tavrinel

@@ -1,0 +1,154 @@
+#include "engine/backend/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/backend/accelerated_painter.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/surface.h"
+#include "engine/input/input.h"
+
+namespace tavrinel {
+namespace {
+
+[[noreturn]] void FailToOpen() {
+  throw std::runtime_error(std::string("cannot open a window on the display: ") + SDL_GetError());
+}
+
+void StartVideo() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Left to itself, SDL would fall back to a driver that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
+}
+
+/// Nine tenths of the display's height, in the proportions 3 to 5.
+ImageSize FittingSize() {
+  SDL_Rect usable{0, 0, 480, 890};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int unit = std::min(usable.h * 9 / 50, usable.w / 3);
+  return {3 * unit, 5 * unit};
+}
+
+}  // namespace
+
+Window::Window(int width, int height, Screen& screen)
+    : screen_(screen), opened_at_(SDL_GetPerformanceCounter()) {
+  StartVideo();
+  const ImageSize size = width > 0 && height > 0 ? ImageSize{width, height} : FittingSize();
+  // Asking for OpenGL now saves the renderer from making the window a second time.
+  for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    if (window_) break;
+    window_ =
+        SDL_CreateWindow("Tavrinel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, kind | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  }
+  if (!window_) FailToOpen();
+  SDL_SetWindowMinimumSize(window_, 120, 200);
+
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_) {
+    painter_ = std::make_unique<AcceleratedPainter>(renderer_);
+  } else {
+    painter_ = std::make_unique<SoftwarePainter>();
+  }
+  FitScreen();
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() {
+  if (renderer_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  const Surface frame = SurfaceOver(static_cast<SoftwarePainter&>(*painter_).frame());
+  SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(frame.get(), nullptr, SDL_GetWindowSurface(window_), nullptr);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void Window::SetIcon(const Image& image) { SDL_SetWindowIcon(window_, SurfaceOver(image).get()); }
+
+void Window::PollEvents() {
+  // With a limit, since a request to end that comes as a signal wakes nobody.
+  constexpr int kNapMilliseconds = 250;
+  if (minimised_) SDL_WaitEventTimeout(nullptr, kNapMilliseconds);
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+  FitScreen();
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      const Vec2 point = ToScreen(event.button.x, event.button.y);
+      event.button.state == SDL_PRESSED ? input().Press(point) : input().Release(point);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      input().Move(ToScreen(event.motion.x, event.motion.y));
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool back = event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
+      if (back && event.key.repeat == 0) input().SetEscape(event.key.state == SDL_PRESSED);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      minimised_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+      if (minimised_ || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().CancelTouch();
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::FitScreen() {
+  int width = 0;
+  int height = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+    SDL_GetWindowSize(window_, &width, &height);
+  }
+  screen_.Resize(width, height);
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+  int width = 1;
+  SDL_GetWindowSize(window_, &width, nullptr);
+  const float pixels_per_point = screen_.pixel_size().x / static_cast<float>(width);
+  return screen_.FromPixels((Vec2(x, y) + 0.5f) * pixels_per_point);
+}
+
+void Window::SetClipboard(const std::string& text) {
+  Platform::SetClipboard(text);
+  SDL_SetClipboardText(text.c_str());
+}
+
+void Window::SetKeepAwake(bool keep_awake) {
+  Platform::SetKeepAwake(keep_awake);
+  keep_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+double Window::real_seconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - opened_at_) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool Window::Launch(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace tavrinel

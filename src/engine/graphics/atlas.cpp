@@ -1,0 +1,157 @@
+#include "engine/graphics/atlas.h"
+
+#include "engine/graphics/font.h"
+#include "engine/graphics/screen.h"
+
+namespace tavrinel {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kLargestSharedSide = 300;
+/// At one pixel to a play unit or less; it grows with the square of the density.
+constexpr float kBudgetBytes = 40 << 20;
+constexpr int kIdleFramesBeforeUnload = 1800;
+constexpr int kDrawsBeforeNewLevel = 10;
+
+/// The level that suits `zoom` pixels to a play unit: hardly enlarged, and never shrunk by over
+/// half.
+int LevelFor(float zoom, int levels) {
+  if (zoom > 1.1f) return 0;
+  int level = 1;
+  for (; zoom <= 0.5f && level + 1 < levels; zoom *= 2) ++level;
+  return level;
+}
+
+/// The image with its edges repeated once all round, so that filtering never reaches a neighbour.
+Image Rimmed(const Image& image) {
+  Image rimmed(image.width + 2, image.height + 2);
+  if (image.pixels.empty()) return rimmed;
+  for (int y = 0; y < rimmed.height; ++y) {
+    const Pixel* row = &image.at(0, std::clamp(y - 1, 0, image.height - 1));
+    std::copy_n(row, image.width, &rimmed.at(1, y));
+    rimmed.at(0, y) = row[0];
+    rimmed.at(image.width + 1, y) = row[image.width - 1];
+  }
+  return rimmed;
+}
+
+/// Takes room on a shelf not much higher than needed, or on a new one.
+std::optional<glm::ivec2> TakeRoom(Page& page, int width, int height) {
+  for (Page::Shelf& shelf : page.shelves) {
+    const bool suits = height <= shelf.height && shelf.height <= height + height / 3 + 8;
+    if (!suits || shelf.used_width + width > page.size.width) continue;
+    return glm::ivec2{std::exchange(shelf.used_width, shelf.used_width + width), shelf.y};
+  }
+  const int y = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+  if (y + height > page.size.height) return std::nullopt;
+  page.shelves.push_back({y, std::min((height + 7) / 8 * 8, page.size.height - y), width});
+  return glm::ivec2{0, y};
+}
+
+}  // namespace
+
+const Patch* Atlas::PatchOf(const Picture& picture, float zoom) {
+  const int levels = static_cast<int>(picture.levels_.size());
+  const int usual = picture.pixels_ ? 1 : LevelFor(screen().density(), 2);
+  int level =
+      LevelFor(picture.path_.starts_with("ui/") ? zoom / kPlayUnitsPerInterfaceUnit : zoom, levels);
+  if (picture.pixels_) level = std::max(level, 1);
+  Picture::Level& wanted = picture.levels_[level];
+  if (wanted.patch.expired() && !exact_ && ++wanted.times_wanted < kDrawsBeforeNewLevel) {
+    level = usual;
+  }
+  const Patch* patch = picture.levels_[level].patch.lock().get();
+  if (!patch) patch = Load(picture, level);
+  if (patch) patch->page->last_used = frame_;
+  return patch;
+}
+
+const Patch& Atlas::GlyphOf(char32_t letter, int size, int outline) {
+  std::weak_ptr<Patch>& entry = glyphs_[std::uint64_t{letter} << 32 | size << 16 | outline];
+  std::shared_ptr<Patch> patch = entry.lock();
+  if (!patch) {
+    const GlyphImage glyph = game_font().Render(letter, size, outline);
+    entry = patch = Place(glyph.image);
+    patch->offset = glyph.offset;
+  }
+  patch->page->last_used = frame_;
+  return *patch;
+}
+
+bool Atlas::PreloadOne() {
+  if (const auto prefixes = std::exchange(pictures().to_preload_, {}); !prefixes.empty()) {
+    for (std::string& path : pictures().available()) {
+      const auto starts = [&](const std::string& prefix) { return path.starts_with(prefix); };
+      if (std::ranges::any_of(prefixes, starts)) preloading_.push_back(std::move(path));
+    }
+  }
+  if (preloading_.empty()) return false;
+  const Picture& picture = *pictures().Get(preloading_.back());
+  preloading_.pop_back();
+  const int level = LevelFor(screen().density(), 2);
+  if (picture.levels_[level].patch.expired()) Load(picture, level);
+  return true;
+}
+
+void Atlas::BeginFrame(bool exact) {
+  exact_ = exact;
+  if (std::exchange(pictures().unload_wanted_, false)) {
+    pages_.remove_if([&](const Page& p) { return p.last_used < frame_ - kIdleFramesBeforeUnload; });
+  }
+  const float budget = kBudgetBytes * (LevelFor(screen().density(), 2) == 0 ? 4 : 1);
+  while (static_cast<float>(bytes()) > budget) {
+    const auto oldest = std::ranges::min_element(pages_, {}, &Page::last_used);
+    if (oldest->last_used == frame_) break;
+    pages_.erase(oldest);
+  }
+  ++frame_;
+}
+
+std::size_t Atlas::bytes() const {
+  std::size_t total = 0;
+  for (const Page& page : pages_) total += sizeof(Pixel) * page.size.width * page.size.height;
+  return total;
+}
+
+const Patch* Atlas::Load(const Picture& picture, int level) {
+  if (picture.size().x == 0) return nullptr;
+  std::optional<Image> image =
+      picture.pixels_ ? *picture.pixels_
+                      : LoadImage(pictures().FileOf(picture.path_, level == 0 ? 2 : 1));
+  if (!image) return nullptr;
+  for (int i = 1; i < level; ++i) image = Halved(*image);
+  const std::shared_ptr<Patch>& patch = Place(*image);
+  patch->page->last_used = frame_;
+  picture.levels_[level] = {patch};
+  return patch.get();
+}
+
+const std::shared_ptr<Patch>& Atlas::Place(const Image& image) {
+  const Image rimmed = Rimmed(image);
+  const bool shared = std::max(rimmed.width, rimmed.height) <= kLargestSharedSide;
+  Page* page = nullptr;
+  std::optional<glm::ivec2> corner;
+  for (auto candidate = pages_.begin(); shared && !corner && candidate != pages_.end();
+       ++candidate) {
+    page = &*candidate;
+    if (page->shared) corner = TakeRoom(*page, rimmed.width, rimmed.height);
+  }
+  if (!corner) {
+    page = &AddPage(
+        shared ? ImageSize{kPageSide, kPageSide} : ImageSize{rimmed.width, rimmed.height}, shared);
+    corner = TakeRoom(*page, rimmed.width, rimmed.height);
+  }
+  const glm::ivec2 place = corner.value_or(glm::ivec2{0, 0});
+  page->texture->Write(place.x, place.y, rimmed);
+
+  const Vec2 size(image.width, image.height);
+  const Vec2 page_size(page->size.width, page->size.height);
+  const Box uv{Vec2(place + 1) / page_size, (Vec2(place + 1) + size) / page_size};
+  return page->patches.emplace_back(std::make_shared<Patch>(Patch{page, uv, size}));
+}
+
+Page& Atlas::AddPage(ImageSize size, bool shared) {
+  return pages_.emplace_back(Page{painter_.MakeTexture(size.width, size.height), size, shared});
+}
+
+}  // namespace tavrinel
