@@ -77,7 +77,9 @@ class Act {
   Clip Then(std::function<void()> call) { return std::move(clip_.AtEnd(std::move(call))); }
 
  private:
-  bool Has(const std::string& part) const { return actor_.root.Child(part) != nullptr; }
+  bool Has(const std::string& part) const {
+    return part.empty() || actor_.root.Child(part) != nullptr;
+  }
   Act& Swap(const char* part, const char* kind, Keys<const char*> looks);
   std::string FreeMark(const char* picture);
 

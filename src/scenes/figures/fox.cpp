@@ -30,8 +30,10 @@ constexpr Rig kRig{"fox", kBones};
 Act& Sit(Act& act, float start, float end) {
   return act.MoveY(kFigure, Hold(start, end, -13))
       .TurnBoth(kLegs, Hold(start, end, 62))
-      .MoveY(Left(kLegs), Hold(start, end, 5))
-      .MoveY(Right(kLegs), Hold(start, end, 5));
+      .MoveY(Left(kLegs), Hold(start, end, 3))
+      .MoveY(Right(kLegs), Hold(start, end, 3))
+      .MoveX(Left(kLegs), Hold(start, end, -11))
+      .MoveX(Right(kLegs), Hold(start, end, 11));
 }
 
 }  // namespace
