@@ -247,7 +247,7 @@ void World::Hook(Joint& joint) {
   const auto* own = joint.object().Get<RigidBody>();
   b2Body* held = own ? own->body_ : nullptr;
   b2Body* holder = joint.pinned_ ? ground_ : joint.connected_ ? joint.connected_->body_ : nullptr;
-  if (!held || !holder) return;
+  if (!held || !holder || held == holder) return;
 
   const b2Vec2 anchor = ToMetres(joint.anchor_);
   const b2Vec2 far_anchor = joint.connected_anchor_
