@@ -7,7 +7,7 @@ namespace tavrinel {
 RigidBody& RigidBody::SetKinematic(bool kinematic) {
   kinematic_ = kinematic;
   if (kinematic) velocity_ = force_ = {0, 0};
-  sweep_start_ = object().position();
+  sweep_start_ = object().local_position();
   return Changed();
 }
 
@@ -43,7 +43,7 @@ RigidBody& RigidBody::AddForce(Vec2 force) {
 
 RigidBody& RigidBody::SetSwept(bool swept) {
   swept_ = swept;
-  sweep_start_ = object().position();
+  sweep_start_ = object().local_position();
   touching_.clear();
   return Changed();
 }
@@ -51,6 +51,12 @@ RigidBody& RigidBody::SetSwept(bool swept) {
 void RigidBody::OnEnable() { physics().world().Enter(Changed()); }
 
 void RigidBody::OnDisable() { physics().world().Leave(*this); }
+
+void RigidBody::OnObjectChanged() {
+  sweep_start_.reset();  // it has been put somewhere, not flown there
+  touching_.clear();
+  Changed();
+}
 
 RigidBody& RigidBody::Changed() {
   changed_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -45,7 +46,7 @@ class RigidBody : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnObjectChanged() override { Changed(); }
+  void OnObjectChanged() override;
 
   RigidBody& Changed();
   bool simulated() const { return !kinematic_ && !swept_; }
@@ -65,7 +66,7 @@ class RigidBody : public Component {
   int depth_ = 0;
   Vec2 known_position_{0, 0};
   float known_rotation_ = 0;
-  Vec2 sweep_start_{0, 0};
+  std::optional<Vec2> sweep_start_;  // local, so that riding with the parent is no move
   std::vector<Ref<Collider>> touching_;  // by the sweep
 };
 

@@ -105,8 +105,10 @@ void World::WriteBack(RigidBody& body) {
 }
 
 void World::Sweep(RigidBody& body) {
-  const Vec2 end = body.object().position();
-  const Vec2 start = std::exchange(body.sweep_start_, end);
+  Object& object = body.object();
+  const Vec2 end = object.position();
+  const Vec2 start = object.parent()->world().Point(body.sweep_start_.value_or(object.local_position()));
+  body.sweep_start_ = object.local_position();
   b2Fixture* own = body.body_->GetFixtureList();
   if (!own) return;
 
@@ -130,8 +132,7 @@ void World::Sweep(RigidBody& body) {
     const Vec2 place = glm::mix(start, end, static_cast<float>(i) / static_cast<float>(strides));
     for (b2Fixture* other : near_) {
       if (!Meet(body, *own, *other, place, end - start)) continue;
-      body.sweep_start_ = place;
-      body.object().SetPosition(place);
+      body.sweep_start_ = object.SetPosition(place).local_position();
       return;
     }
   }

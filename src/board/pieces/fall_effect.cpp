@@ -1,0 +1,63 @@
+#include "board/pieces/fall_effect.h"
+
+#include "board/pieces/obstacles.h"
+#include "board/play/bubble_manager.h"
+#include "board/state/sort_layers.h"
+#include "engine/core/random.h"
+#include "engine/motion/tween.h"
+#include "engine/physics/physics.h"
+
+namespace tavrinel {
+namespace {
+
+/// A little less than it looks, so that it drops cleanly into a pot.
+constexpr float kFallingRadius = 30;
+constexpr int kSidewaysPush = 500;
+
+/// A falling obstacle is in nobody's way. A monster keeps the collider by which it is counted.
+void Disarm(const Object& piece) {
+  for (const auto& part : piece.children()) {
+    if (part->layer() != G::MonsterLayer) part->Remove<Collider>();
+    part->Remove<EnergyMoveControl>();
+    Disarm(*part);
+  }
+}
+
+}  // namespace
+
+void FallEffect::MakeLoose(Object& bubble) {
+  bubble.SetLayer(G::FallLayer).SetSortLayer(kSortShot);
+  bubble.GetOrAdd<RigidBody>()
+      .SetSwept(false)
+      .SetKinematic(false)
+      .SetGravityScale(kGravityScale)
+      .SetMass(1)
+      .SetFreezeRotation(true);
+  bubble.GetOrAdd<CircleCollider>()
+      .SetRadius(kFallingRadius)
+      .SetFriction(0)
+      .SetTrigger(false)
+      .SetEnabled(true);
+}
+
+void FallEffect::Start() {
+  // It must no longer shake, scroll or turn with the board that it has left.
+  KillTweens(object());
+  if (const BubbleManager* board = BubbleManager::Find()) object().SetParent(&board->loose());
+  Disarm(object());
+  Launch();
+}
+
+void FallEffect::Update() {
+  if (!rigid || !circle) Launch();
+}
+
+void FallEffect::Launch() {
+  MakeLoose(object());
+  circle = object().Get<CircleCollider>();
+  if (rigid) return;
+  rigid = object().Get<RigidBody>();
+  rigid->SetVelocity(rigid->velocity() + Vec2{rng().Range(-kSidewaysPush, kSidewaysPush), 0});
+}
+
+}  // namespace tavrinel
