@@ -110,7 +110,7 @@ void TrigerPen::OnCollisionEnter(const Contact& contact) {
   if (!bullemanage.costCoin) return;
   Catcher::OnCollisionEnter(contact);
   if (Label* levelScore = bullemanage.links.levelScore) {
-    levelScore->SetText(std::to_string(std::lround(Commondata::current_Fraction)));
+    levelScore->SetNumber(std::lround(Commondata::current_Fraction));
   }
 }
 

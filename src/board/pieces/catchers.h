@@ -11,7 +11,7 @@ namespace tavrinel {
 class Catcher : public Component {
  public:
   /// The template of the puff where a monster is caught.
-  static constexpr std::string_view monsterPoint = "Catchers/monsterPoint";
+  static constexpr std::string_view monsterPoint = "Effects/monsterPoint";
 
   /// The points for each catch.
   const int score;
@@ -39,8 +39,8 @@ class Catcher : public Component {
 class Pot : public Catcher {
  public:
   /// The templates of the splash and of the rising score.
-  static constexpr std::string_view ballFallEffect = "Catchers/ballFallEffect";
-  static constexpr std::string_view ScorePopPerfab = "Catchers/ScorePopPerfab";
+  static constexpr std::string_view ballFallEffect = "Effects/ballFallEffect";
+  static constexpr std::string_view ScorePopPerfab = "Board/ScorePopPerfab";
 
   /// `picture` is the part that swells at a catch.
   Pot(BubbleManager& board, int points, Object& picture) : Catcher(board, points), obg_gu(picture) {}
