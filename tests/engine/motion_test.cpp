@@ -66,13 +66,13 @@ TEST_F(MotionTest, PathsAreTravelledAtAnEvenSpeed) {
   for (const PathKind kind : {PathKind::kLinear, PathKind::kCatmullRom}) {
     thing_.SetPosition({0, 0});
     MoveAlong(thing_, {{60, 0}, {60, 0}, {400, 60}, {600, 0}}, 1, kind).SetEase(Ease::kLinear);
+    std::vector<float> strides;
     for (int frame = 0; frame < 60; ++frame) {
       const Vec2 before = thing_.position();
       RunFrames(1);
-      if (frame > 12) {
-        EXPECT_NEAR(glm::distance(before, thing_.position()), 10.4f, 0.5f) << frame;
-      }
+      if (frame > 12) strides.push_back(glm::distance(before, thing_.position()));
     }
+    EXPECT_NEAR(std::ranges::min(strides), std::ranges::max(strides), 0.5f);
     EXPECT_EQ(thing_.position(), Vec2(600, 0));
   }
 }

@@ -1,6 +1,5 @@
 #include "board/pieces/obstacles.h"
 
-#include "board/pieces/rounded_level.h"
 #include "board/play/bubble_manager.h"
 #include "board/rules/classic_rules.h"
 #include "board/state/game_type.h"
@@ -30,7 +29,7 @@ void BounceControl::OnReflected(BubbleManager& board) {
   });
   if (!IsTurningGame()) return;
   const Vec2 aim = screen().ToScreen(Space::kWorld, board.links.shoot_point->local_position());
-  board.links.turning->Rotate(aim, object().position());
+  (void)aim;
 }
 
 void ShcemeCollider::OnTriggerEnter(const Contact& contact) {

@@ -6,6 +6,7 @@
 #include "board/state/template_paths.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
+#include "scenes/figures/figures.h"
 #include "scenes/templates/piece_parts.h"
 #include "scenes/templates/templates.h"
 #include "ui/idle_motion.h"
@@ -26,7 +27,10 @@ void RegisterLivelyPieces() {
       {kVortex, "bubbles/bubble_32", "bubbles/bubble_32", {.spin = -200}},
       {kMoreShots, "bubbles/bubble_39", "pieces/plus_three", {.period = 1.1f, .swell = 0.08f}},
       {kFewerShots, "bubbles/bubble_40", "pieces/minus_three", {.period = 1.6f, .rock = 7}},
-      {kLightning, "bubbles/bubble_46", "pieces/lightning_sparks", {.period = 0.3f, .swell = 0.07f, .spin = 70}},
+      {kLightning,
+       "bubbles/bubble_46",
+       "pieces/lightning_sparks",
+       {.period = 0.3f, .swell = 0.07f, .spin = 70}},
       {kEnergyCore, "pieces/energy_core", "pieces/energy_ring", {.swell = 0.04f, .spin = 110}},
   }};
   for (const LivelyPiece& piece : pieces) {
@@ -38,28 +42,13 @@ void RegisterLivelyPieces() {
   RegisterPiece(kSubBoardPivot, [](Object& root) { root.Add<Sprite>("bubbles/bubble_15"); });
 }
 
-struct Cage {
-  BubbleType type;
-  std::string picture;
-  Vec2 centre;
-  const char* animal;
-  Vec2 animal_position;
-  float animal_scale;
-};
-
-void RegisterCages() {
-  const std::array<Cage, 3> cages{{
-      {kSmallAnimal, "pieces/cage_1", {0, 0}, "figures/stills/animal_small", {0, 0}, 0.65f},
-      {kMiddleAnimal, "pieces/cage_3", {0, 31}, "figures/stills/animal_middle", {0, 40}, 0.72f},
-      {kBigAnimal, "pieces/cage_7", {0, 0}, "figures/stills/animal_big", {0, 0}, 0.9f},
-  }};
-  for (const Cage& cage : cages) {
-    RegisterPiece(cage.type, [cage](Object& root) {
-      AddSprite(root, "back", cage.picture + "_back", cage.centre);
-      AddSprite(root, "animal", cage.animal, cage.animal_position).object().SetScale(cage.animal_scale);
-      AddSprite(root, "front", cage.picture + "_front", cage.centre);
-    });
-  }
+void RegisterCage(BubbleType type, int cells, Vec2 centre) {
+  RegisterPiece(type, [cells, centre](Object& root) {
+    const std::string picture = "pieces/cage_" + std::to_string(cells);
+    AddSprite(root, "back", picture + "_back", centre);
+    AddCagedAnimal(root, cells, 1);
+    AddSprite(root, "front", picture + "_front", centre, 2);
+  });
 }
 
 void BuildCloud(Object& root) {
@@ -93,16 +82,19 @@ void BuildScorePop(Object& root) {
 }  // namespace
 
 void RegisterPiece(BubbleType type, Builder dress) {
-  scene().RegisterTemplate(std::string(LookUp(type).path), [dress = std::move(dress)](Object& root) {
-    root.tag = "ball";
-    root.Add<Bubble>();
-    dress(root);
-  });
+  scene().RegisterTemplate(std::string(LookUp(type).path),
+                           [dress = std::move(dress)](Object& root) {
+                             root.tag = "ball";
+                             root.Add<Bubble>();
+                             dress(root);
+                           });
 }
 
 void RegisterPieceTemplates() {
   RegisterLivelyPieces();
-  RegisterCages();
+  RegisterCage(kSmallAnimal, 1, {0, 0});
+  RegisterCage(kMiddleAnimal, 3, {0, 31});
+  RegisterCage(kBigAnimal, 7, {0, 0});
   RegisterObstacleTemplates();
   scene().RegisterTemplate(std::string(templates::MoveCloudPrefab), BuildCloud);
   scene().RegisterTemplate(std::string(templates::kRope), BuildRope);
