@@ -9,6 +9,7 @@
 #include "scenes/effects/numbered_effects.h"
 #include "scenes/play/landscape.h"
 #include "scenes/templates/templates.h"
+#include "scenes/tutorial/pages.h"
 #include "ui/idle_motion.h"
 
 namespace tavrinel {
@@ -17,8 +18,9 @@ namespace {
 using namespace fx;
 
 void LandingRing(Object& ring) {
-  AddLayers(ring.SetSortLayer(kSortEffects),
-            {Swell("ring", 130, 0.35f), After(0.1f, Swell("ring", 170, 0.35f, kWhite.WithAlpha(0.5f)))});
+  AddLayers(
+      ring.SetSortLayer(kSortEffects),
+      {Swell("ring", 130, 0.35f), After(0.1f, Swell("ring", 170, 0.35f, kWhite.WithAlpha(0.5f)))});
 }
 
 void Trail(Object& trail) {
@@ -73,10 +75,19 @@ Builder Gust(float degrees) {
 
 void WinVortex(Object& vortex) {
   // The celebration scales it up eightyfold.
-  Object& whirl = vortex.SetSortLayer(kSortLauncher + 1).SetScale(0).AddChild("whirl").SetScale(1 / 80.0f);
+  Object& whirl =
+      vortex.SetSortLayer(kSortLauncher + 1).SetScale(0).AddChild("whirl").SetScale(1 / 80.0f);
   AddSprite(whirl, "light", "effects/glow").SetSize({300, 300}).SetColor(kPurple);
-  AddSprite(whirl, "outer", "effects/swirl").SetSize({240, 240}).SetColor(kPink).object().Add<IdleMotion>(Idle{.spin = 260});
-  AddSprite(whirl, "inner", "effects/swirl").SetSize({170, 170}).SetColor(kCream).object().Add<IdleMotion>(Idle{.spin = 470});
+  AddSprite(whirl, "outer", "effects/swirl")
+      .SetSize({240, 240})
+      .SetColor(kPink)
+      .object()
+      .Add<IdleMotion>(Idle{.spin = 260});
+  AddSprite(whirl, "inner", "effects/swirl")
+      .SetSize({170, 170})
+      .SetColor(kCream)
+      .object()
+      .Add<IdleMotion>(Idle{.spin = 470});
   AddParticles(whirl, "sparkles", Twinkle(24, 110, Rainbow()));
 }
 
@@ -85,27 +96,44 @@ void GiftBox(Object& gift) {
   constexpr float kOpens = 1.95f;
   gift.SetSortLayer(kSortEffects);
   Object& box = gift.AddChild("box");
-  Object& rays = AddSprite(box, "rays", "effects/rays", {0, 50}).SetSize({480, 480}).SetColor(kCream).object();
+  Object& rays =
+      AddSprite(box, "rays", "effects/rays", {0, 50}).SetSize({480, 480}).SetColor(kCream).object();
   rays.Add<IdleMotion>(Idle{.spin = 40});
   AddSprite(box, "body", "scenery/gift_box", {0, 30});
   AddSprite(box, "lid", "scenery/gift_lid", {0, 116});
   AddLayers(gift.AddChild("burst", {0, 100}),
             {After(kOpens, Flash(320, kCream)), After(kOpens, Confetti(40, 1200))});
-  gift.Add<Animation>(
-      Clip(2.5f)
-          .Squash("box", {{0, {0, 0}}, {0.45f, {1, 1}, Ease::kOutBack}, {1.6f, {1, 1}}, {1.9f, {1.2f, 0.8f}}, {2.05f, {0.92f, 1.12f}}, {2.2f, {1, 1}}})
-          .Turn("box", {{0.7f, 0}, {0.8f, 8}, {0.9f, -8}, {1, 0}, {1.2f, 0}, {1.3f, -12}, {1.4f, 12}, {1.5f, -8}, {1.6f, 0}})
-          .Move("box/lid", {{kOpens, {0, 0}}, {2.4f, {-150, 170}, Ease::kOutCubic}})
-          .Turn("box/lid", {{kOpens, 0}, {2.4f, 60, Ease::kOutCubic}})
-          .Fade("", {{2.25f, 1}, {2.5f, 0}}));
+  gift.Add<Animation>(Clip(2.5f)
+                          .Squash("box", {{0, {0, 0}},
+                                          {0.45f, {1, 1}, Ease::kOutBack},
+                                          {1.6f, {1, 1}},
+                                          {1.9f, {1.2f, 0.8f}},
+                                          {2.05f, {0.92f, 1.12f}},
+                                          {2.2f, {1, 1}}})
+                          .Turn("box", {{0.7f, 0},
+                                        {0.8f, 8},
+                                        {0.9f, -8},
+                                        {1, 0},
+                                        {1.2f, 0},
+                                        {1.3f, -12},
+                                        {1.4f, 12},
+                                        {1.5f, -8},
+                                        {1.6f, 0}})
+                          .Move("box/lid", {{kOpens, {0, 0}}, {2.4f, {-150, 170}, Ease::kOutCubic}})
+                          .Turn("box/lid", {{kOpens, 0}, {2.4f, 60, Ease::kOutCubic}})
+                          .Fade("", {{2.25f, 1}, {2.5f, 0}}));
 }
 
 void TopMarker(Object& marker) {
-  AddSprite(marker, "acorn", "scenery/top_marker").object().Add<IdleMotion>(Idle{.period = 1.8f, .swell = 0.05f, .rock = 7});
+  AddSprite(marker, "acorn", "scenery/top_marker")
+      .object()
+      .Add<IdleMotion>(Idle{.period = 1.8f, .swell = 0.05f, .rock = 7});
 }
 
 void FlyingMarker(Object& marker) {
-  AddSprite(marker.SetSortLayer(kSortFlyers), "acorn", "scenery/top_marker").object().SetScale(1.25f);
+  AddSprite(marker.SetSortLayer(kSortFlyers), "acorn", "scenery/top_marker")
+      .object()
+      .SetScale(1.25f);
   Emitter glitter = Twinkle(26, 22, Fire());
   glitter.prewarm = false;
   glitter.world = true;
@@ -117,6 +145,7 @@ void FlyingMarker(Object& marker) {
 void RegisterEffectTemplates() {
   RegisterNumberedEffects();
   RegisterLandscapes();
+  RegisterTutorialPages();
 
   const std::pair<std::string_view, Builder> looks[] = {
       {templates::baiquan, LandingRing},

@@ -29,22 +29,35 @@ struct Part {
 constexpr Part kParts[] = {
     {32, "bubbles/bubble_32"},
     {15, "bubbles/bubble_15"},
-    {39, "bubbles/bubble_39"}, {39, "pieces/plus_three"},
-    {46, "bubbles/bubble_46"}, {46, "pieces/lightning_sparks"},
+    {39, "bubbles/bubble_39"},
+    {39, "pieces/plus_three"},
+    {46, "bubbles/bubble_46"},
+    {46, "pieces/lightning_sparks"},
     {47, "pieces/wall_plank"},
-    {48, "pieces/windmill_disc"}, {48, "pieces/windmill_arm"}, {48, "pieces/windmill_arm", {}, 90},
-    {48, "pieces/windmill_arm", {}, 180}, {48, "pieces/windmill_arm", {}, 270}, {48, "pieces/windmill_hub"},
-    {50, "pieces/energy_core"}, {50, "pieces/energy_ring"},
-    {51, "pieces/cage_1_back"}, {51, "figures/stills/animal_small", {}, 0, {0.68f, 0.68f}}, {51, "pieces/cage_1_front"},
+    {48, "pieces/windmill_disc"},
+    {48, "pieces/windmill_arm"},
+    {48, "pieces/windmill_arm", {}, 90},
+    {48, "pieces/windmill_arm", {}, 180},
+    {48, "pieces/windmill_arm", {}, 270},
+    {48, "pieces/windmill_hub"},
+    {50, "pieces/energy_core"},
+    {50, "pieces/energy_ring"},
+    {51, "pieces/cage_1_back"},
+    {51, "figures/stills/animal_small", {}, 0, {0.68f, 0.68f}},
+    {51, "pieces/cage_1_front"},
     {53, "figures/stills/big_monster", {}, 0, {0.7f, 0.7f}},
     {60, "figures/stills/bear", {0, 22}},
     {69, "pieces/bounce_board", {-18, 31}, -60},
     {71, "pieces/bounce_board", {18, 31}, 60},
-    {74, "pieces/tube_back"}, {74, "pieces/tube_front"},
-    {77, "pieces/tube_back", {}, 0, {-1, 1}}, {77, "pieces/tube_front", {}, 0, {-1, 1}},
-    {91, "pieces/laser_beam", {144, 0}}, {91, "pieces/laser_emitter"},
+    {74, "pieces/tube_back"},
+    {74, "pieces/tube_front"},
+    {77, "pieces/tube_back", {}, 0, {-1, 1}},
+    {77, "pieces/tube_front", {}, 0, {-1, 1}},
+    {91, "pieces/laser_beam", {144, 0}},
+    {91, "pieces/laser_emitter"},
     {92, "pieces/laser_receiver"},
-    {93, "pieces/laser_beam", {72, 125}, 60}, {93, "pieces/laser_emitter", {}, 60},
+    {93, "pieces/laser_beam", {72, 125}, 60},
+    {93, "pieces/laser_emitter", {}, 60},
     {94, "pieces/laser_receiver", {}, 60},
 };
 
@@ -62,7 +75,10 @@ void AddPiece(Object& parent, int code) {
   }
   for (const Part& part : kParts) {
     if (part.code != code) continue;
-    AddSprite(parent, "part", part.picture, part.offset).object().SetLocalRotation(part.turn).SetScale(part.scale);
+    AddSprite(parent, "part", part.picture, part.offset)
+        .object()
+        .SetLocalRotation(part.turn)
+        .SetScale(part.scale);
   }
   if (type == kVortex) parent.Add<IdleMotion>(Idle{.spin = -200});
   if (IsWindmillCentre(type)) parent.Add<IdleMotion>(Idle{.spin = 360 / kRound / 2});
@@ -113,7 +129,8 @@ void AddCells(Object& board, const Diagram& diagram, Vec2 origin) {
     const Vec2 place = Diagram::Cell(row, col++);
     if (token == ".") continue;
     const float ripple = glm::distance(place, diagram.path.back()) / 1500;
-    Stage(board.AddChild("cell", place - origin), token, kActs + ripple, {0, -Diagram::kSize.y - 40});
+    Stage(board.AddChild("cell", place - origin), token, kActs + ripple,
+          {0, -Diagram::kSize.y - 40});
   }
 }
 
@@ -123,7 +140,7 @@ Keys<Vec2> AddAimLine(Object& line, const std::vector<Vec2>& path) {
   Keys<Vec2> corners{{0, Diagram::kSling}};
   float length = 0;
   float next_dot = 52;
-  for (const Vec2 to : path) {
+  for (const Vec2& to : path) {
     const Vec2 from = corners.back().value;
     const float leg = glm::distance(from, to);
     for (; next_dot < length + leg; next_dot += kDotSpacing) {
@@ -143,7 +160,8 @@ void AddProps(Object& stage, const std::vector<Prop>& props) {
   for (const Prop& prop : props) {
     Object& object = AddSprite(stage, "prop", prop.picture, prop.position).object();
     object.SetScale(prop.scale).SetLocalRotation(prop.turn);
-    object.Add<Animation>(Clip(kRound).Looping().Move("", {{kActs, {0, 0}}, {kActs + 0.8f, prop.travel}}));
+    object.Add<Animation>(
+        Clip(kRound).Looping().Move("", {{kActs, {0, 0}}, {kActs + 0.8f, prop.travel}}));
   }
 }
 
@@ -153,8 +171,12 @@ Object& AddDiagram(Object& parent, const Diagram& diagram) {
   Object& window = parent.AddChild("diagram");
   window.Add<ClipBox>(Diagram::kSize);
   window.Add<Rectangle>(Diagram::kSize, Color::Hex(0x4c9fec), Color::Hex(0xc4ecff), -2);
-  AddSprite(window, "land", "scenery/land_day", {0, -50}, -2).SetPivot({0.5f, 1}).SetColor(Color{}.WithAlpha(0.55f));
-  AddSprite(window, "sling", "launcher/slingshot", Diagram::kSling - Vec2{0, 42}).object().SetScale(0.8f);
+  AddSprite(window, "land", "scenery/land_day", {0, -50}, -2)
+      .SetPivot({0.5f, 1})
+      .SetColor(Color{}.WithAlpha(0.55f));
+  AddSprite(window, "sling", "launcher/slingshot", Diagram::kSling - Vec2{0, 42})
+      .object()
+      .SetScale(0.8f);
 
   Object& stage = window.AddChild("stage");
   const Vec2 origin = diagram.hub.value_or(Vec2{0, 0});
@@ -165,9 +187,11 @@ Object& AddDiagram(Object& parent, const Diagram& diagram) {
   Stage(board.AddChild("shot", diagram.path.back() - origin), diagram.shot, kActs, {0, 0});
 
   stage.Add<Animation>(
-      Clip(kRound).Looping()
+      Clip(kRound)
+          .Looping()
           .Move("board/shot", std::move(flight))
-          .Turn("board", {{kLands, 0}, {kLands + 1.2f, diagram.hub ? 50.0f : 0.0f, Ease::kOutCubic}})
+          .Turn("board",
+                {{kLands, 0}, {kLands + 1.2f, diagram.hub ? 50.0f : 0.0f, Ease::kOutCubic}})
           .Fade("line", {{kFires, 1}, {kLands, 0}})
           .Fade("", {{0, 0}, {0.15f, 1}, {kRound - 0.2f, 1}, {kRound, 0}}));
   return window;

@@ -120,7 +120,10 @@ std::vector<Page> ObstaclePages() {
 
 void BuildPage(Object& root, const Page& page) {
   constexpr float kScale = 0.6f;
-  root.parent()->Child("heading")->Get<Label>()->SetText(page.heading);
+  TextStyle on_ribbon = kit::OutlinedText(33, 236);
+  on_ribbon.outline_color = on_ribbon.shadow_color = Color::Hex(0x7d0c28);
+  AddLabel(root, "title", page.heading, on_ribbon, {0, 297});
+
   Object& well = kit::AddInset(root, "well", {0, 80}, Diagram::kSize * kScale + Vec2{16, 16});
   AddDiagram(well, page.diagram).SetScale(kScale).SetSortLayer(kSortPanels + 1);
 
@@ -134,7 +137,8 @@ void BuildPage(Object& root, const Page& page) {
 void RegisterTutorialPages() {
   for (const auto chapter : {BasicPages, GoalPages, PiecePages, ObstaclePages}) {
     for (const Page& page : chapter()) {
-      scene().RegisterTemplate(PagePath(page.number), [page](Object& root) { BuildPage(root, page); });
+      scene().RegisterTemplate(PagePath(page.number),
+                               [page](Object& root) { BuildPage(root, page); });
     }
   }
 }
