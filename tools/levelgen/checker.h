@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "levelgen/level.h"
+
+namespace tavrinel::levelgen {
+
+using Faults = std::vector<std::string>;
+
+/// What is unfair about where a level's pieces lie, whatever its stock and goal.
+Faults PlacementFaults(const Level& level);
+
+/// Everything that makes a level unfair or unwinnable; docs/levels.md gives the reasons.
+Faults LevelFaults(const Level& level);
+
+/// The faults of each level, and those of the whole run: repeats, gaps and lessons out of order.
+Faults CampaignFaults(std::span<const Level> levels);
+
+}  // namespace tavrinel::levelgen
