@@ -28,6 +28,7 @@ Emitter Swell(const char* picture, float size, float life, Color color) {
 Emitter Flash(float size, Color color) {
   Emitter flash = Swell("glow", size, 0.22f, color);
   flash.size_over_life = {0.8f, 1, 0.8f};
+  flash.additive = true;
   return flash;
 }
 
@@ -94,8 +95,7 @@ Emitter Smoke(int count, float reach, float size, Palette colors) {
   Emitter smoke = Scatter("puff", count, reach, size, std::move(colors));
   smoke.life = {0.6f, 0.9f};
   smoke.gravity = {0, 200};
-  smoke.size_over_life = {0.4f, 1, 1, 0.8f, 0.4f};
-  smoke.alpha_over_life = {1, 0.9f, 0};
+  smoke.size_over_life = {0.4f, 1, 0.9f, 0.55f, 0};
   return smoke;
 }
 

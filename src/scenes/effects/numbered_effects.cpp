@@ -15,8 +15,8 @@ namespace {
 
 using namespace fx;
 
-constexpr Color kSoot = Color::Hex(0x6b5a66);
-constexpr Color kAsh = Color::Hex(0xb5a5a0);
+constexpr Color kSoot = Color::Hex(0x8f7f8c);
+constexpr Color kAsh = Color::Hex(0xe0d4cc);
 
 // Pops and blasts.
 
@@ -157,7 +157,9 @@ constexpr Effect kEffects[] = {
      }},
     {G::effect_getfanweiboom, 1.1f, [](Object& e) { Arrival(e, Fire(), Swell("ring", 300, 0.5f, kOrange)); }},
     {G::effect_gethengxiangboom, 1.1f, [](Object& e) {
-       Arrival(e, {kYellow, kRed}, Streaks(2, 380, {kYellow}));
+       Emitter sideways = Streaks(2, 380, {kYellow});
+ sideways.direction = {-90, 270};
+ Arrival(e, {kYellow, kRed}, sideways);
      }},
     {G::effect_fanweiboom, kCarried, [](Object& e) { Glow(e, kRangeShot, "effects/rays", {kOrange, kYellow}); }},
     {G::effect_hengpaiboom, kCarried, [](Object& e) { Glow(e, kCleanShot, "effects/rays", {kBlue, kFrost}); }},

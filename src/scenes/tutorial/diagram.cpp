@@ -92,14 +92,33 @@ int TakeCode(std::string_view& token) {
   return code;
 }
 
+/// Rings the piece that is being taught, and shows it large in a corner of the window.
+void ShowOff(Object& window, Object& piece, int code) {
+  AddSprite(piece, "mark", "effects/ring", {0, 0}, 1)
+      .SetSize({104, 104})
+      .SetColor(Color::Hex(0xfff06a))
+      .object()
+      .Add<IdleMotion>(Idle{.period = 0.9f, .swell = 0.08f});
+
+  Object& corner = window.AddChild("portrait", {-196, -156});
+  AddSprite(corner, "light", "effects/glow").SetSize({260, 260});
+  AddSprite(corner, "rays", "effects/rays").SetSize({260, 260}).SetColor(Color::Hex(0xffe03c)).object().Add<IdleMotion>(Idle{.spin = 20});
+  AddPiece(corner.AddChild("piece").SetScale(1.75f), code);
+}
+
 /// Builds what a token describes under `holder`, and has it meet its fate at `when`.
-void Stage(Object& holder, std::string_view token, float when, Vec2 fall) {
+void Stage(Object& window, Object& holder, std::string_view token, float when) {
   Clip clip = Clip(kRound).Looping();
   Object& piece = holder.AddChild("before").AddChild("look");
-  if (const int code = TakeCode(token)) AddPiece(piece, code);
+  const bool taught = token.starts_with('!');
+  if (taught) token.remove_prefix(1);
+  const int code = TakeCode(token);
+  if (code != 0) AddPiece(piece, code);
+  if (taught) ShowOff(window, piece, code);
   if (token.empty()) return;
 
   if (token.front() == 'v') {
+    const Vec2 fall{0, -Diagram::kSize.y - 40};
     clip.Move("before", {{when + 0.25f, {0, 0}}, {when + 1.05f, fall, Ease::kInQuad}});
   } else {
     AddSprite(holder, "ring", "effects/ring", {0, 0}, 1);
@@ -115,7 +134,7 @@ void Stage(Object& holder, std::string_view token, float when, Vec2 fall) {
   holder.Add<Animation>(std::move(clip));
 }
 
-void AddCells(Object& board, const Diagram& diagram, Vec2 origin) {
+void AddCells(Object& window, Object& board, const Diagram& diagram, Vec2 origin) {
   int row = 0;
   int col = 0;
   for (std::string_view rest = diagram.cells; !rest.empty();) {
@@ -129,8 +148,7 @@ void AddCells(Object& board, const Diagram& diagram, Vec2 origin) {
     const Vec2 place = Diagram::Cell(row, col++);
     if (token == ".") continue;
     const float ripple = glm::distance(place, diagram.path.back()) / 1500;
-    Stage(board.AddChild("cell", place - origin), token, kActs + ripple,
-          {0, -Diagram::kSize.y - 40});
+    Stage(window, board.AddChild("cell", place - origin), token, kActs + ripple);
   }
 }
 
@@ -181,10 +199,10 @@ Object& AddDiagram(Object& parent, const Diagram& diagram) {
   Object& stage = window.AddChild("stage");
   const Vec2 origin = diagram.hub.value_or(Vec2{0, 0});
   Object& board = stage.AddChild("board", origin);
-  AddCells(board, diagram, origin);
+  AddCells(window, board, diagram, origin);
   AddProps(stage, diagram.props);
   Keys<Vec2> flight = AddAimLine(stage.AddChild("line"), diagram.path);
-  Stage(board.AddChild("shot", diagram.path.back() - origin), diagram.shot, kActs, {0, 0});
+  Stage(window, board.AddChild("shot", diagram.path.back() - origin), diagram.shot, kActs);
 
   stage.Add<Animation>(
       Clip(kRound)

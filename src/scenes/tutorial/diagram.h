@@ -30,7 +30,8 @@ struct Diagram {
   }
 
   /// The codes of the cells, "." for an empty one and "/" between rows. What the shot does to a cell
-  /// follows its code: "*" pops it, "v" drops it, and ">38" turns it into a 38.
+  /// follows its code: "*" pops it, "v" drops it, and ">38" turns it into a 38. A "!" before the code
+  /// marks the piece that is being taught.
   std::string_view cells;
   /// The shot, written like a cell.
   std::string_view shot;
