@@ -7,13 +7,15 @@ namespace {
 
 using namespace joint;
 
+/// Its tail is behind its legs, so it does not hang from the body.
+constexpr const char* kBrush = "figure/tail";
 constexpr const char* kScarfEnd = "figure/body/scarf_end";
 
 constexpr Bone kBones[] = {
     {kFigure},
+    {kBrush, "tail", {-18, 35}, Bone::kSingle, 11},
     {kLegs, "leg", {16, 25}, Bone::kPair},
     {kBody, nullptr, {0, 27}},
-    {kTail, "tail", {-18, 8}, Bone::kSingle, 11},
     {kTorso, "body"},
     {kScarfEnd, "scarf_end", {-24, 58}},
     {"figure/body/scarf", "scarf", {0, 57}},
@@ -55,7 +57,7 @@ Act Arrive(const Actor& fox) {
       .TurnLeft(kArms, Pulse(bounds, 55))
       .TurnRight(kArms, SwingAbout(waves, 20, 92))
       .Turn(kHead, Hold(1.75f, 2.9f, 8))
-      .Turn(kTail, Swing({0, 3.2f, 6}, 12))
+      .Turn(kBrush, Swing({0, 3.2f, 6}, 12))
       .Turn(kScarfEnd, Swing(bounds, 22))
       .Eyes({{0, "happy"}, {1.45f, "open"}, {2.3f, "wink"}, {2.8f, "open"}})
       .Mouth({{0, "grin"}, {1.75f, "laugh"}, {2.3f, "grin"}, {3, "smile"}});
@@ -69,7 +71,7 @@ Act Wave(const Actor& fox) {
       .TurnLeft(kArms, Pulse({0, 4.8f, 2}, 6))
       .Turn(kHead, Hold(0.45f, 1.9f, 7))
       .TurnRight(kEars, Pulse({3.6f, 4, 2}, -14))
-      .Turn(kTail, Swing({0, 4.8f, 4}, 9))
+      .Turn(kBrush, Swing({0, 4.8f, 4}, 9))
       .Turn(kScarfEnd, Swing({0, 4.8f, 5}, 9))
       .Eyes({{0, "open"}, {1, "happy"}, {1.8f, "open"}, {3.2f, "shut"}, {3.32f, "open"}})
       .Mouth({{0, "smile"}, {0.25f, "grin"}, {1, "laugh"}, {1.8f, "grin"}, {2.6f, "smile"}});
@@ -84,7 +86,7 @@ Act StudyBoard(const Actor& fox) {
       .TurnRight(kLegs, Pulse({0.6f, 2.4f, 5}, 16))
       .TurnLeft(kEars, Hold(0.5f, 1.2f, -20))
       .TurnRight(kEars, Hold(1.7f, 2.4f, -20))
-      .Turn(kTail, Swing({0, 3, 1}, 8))
+      .Turn(kBrush, Swing({0, 3, 1}, 8))
       .Eyes({{0, "open"}, {0.2f, "up"}, {1.35f, "shut"}, {1.47f, "up"}, {2.6f, "open"}})
       .Mouth({{0, "smile"}, {0.3f, "oh"}, {2.3f, "grin"}, {2.9f, "smile"}});
 }
@@ -100,7 +102,7 @@ Act Dance(const Actor& fox) {
       .TurnLeft(kLegs, Swing(bars, -12))
       .TurnRight(kLegs, Swing(bars, 12))
       .TurnBoth(kEars, Pulse({0, 2.8f, 6}, -9))
-      .Turn(kTail, Swing(bars, -20))
+      .Turn(kBrush, Swing(bars, -20))
       .Eyes({{0, "happy"}, {2.65f, "open"}})
       .Mouth({{0, "oh"}, {0.7f, "grin"}, {1.2f, "oh"}, {1.9f, "grin"}, {2.65f, "smile"}})
       .Mark("note", {0.1f, 2.3f, 2}, {76, 150}, {100, 225})
@@ -122,7 +124,7 @@ Act Hover(const Actor& fox) {
       .TurnBoth(kArms, SwingAbout(flight, 34, 58))
       .TurnBoth(kEars, SwingAbout(flight, 14, -26))
       .TurnBoth(kLegs, SwingAbout({0.7f, 2.2f, 3}, 10, -14))
-      .Turn(kTail, SwingAbout(flight, 20, 16))
+      .Turn(kBrush, SwingAbout(flight, 20, 16))
       .Turn(kScarfEnd, Swing(flight, 24))
       .Eyes({{0, "squeezed"}, {0.9f, "happy"}, {2.1f, "open"}, {2.5f, "squeezed"}, {2.75f, "open"}})
       .Mouth({{0, "smile"}, {0.9f, "laugh"}, {2.1f, "oh"}, {2.7f, "grin"}})
@@ -138,7 +140,7 @@ Act Stand(const Actor& fox) {
       .Turn(kHead, Swing(breath, 1.5f))
       .TurnBoth(kArms, Pulse(breath, 6))
       .TurnBoth(kEars, Swing(breath, 2.5f))
-      .Turn(kTail, Swing(breath, 7))
+      .Turn(kBrush, Swing(breath, 7))
       .Turn(kScarfEnd, Swing({0, 2.4f, 2}, 7));
 }
 
@@ -155,7 +157,7 @@ Act Throw(const Actor& fox, float lean) {
       .TurnLeft(kLegs, fling(10 + 16 * lean))
       .TurnRight(kLegs, fling(10 - 16 * lean))
       .TurnBoth(kEars, Swing({0, 0.6f}, -14))
-      .Turn(kTail, Swing({0, 0.6f}, 18))
+      .Turn(kBrush, Swing({0, 0.6f}, 18))
       .Eyes({{0, "keen"}, {0.3f, "up"}})
       .Mouth({{0, "laugh"}, {0.4f, "grin"}});
 }
@@ -165,7 +167,7 @@ Act Marvel(const Actor& fox) {
       .Hop({0, 1.5f, 3}, 24)
       .TurnBoth(kArms, SwingAbout({0.18f, 1.5f, 5}, 22, -82))
       .TurnBoth(kEars, Hold(0.18f, 1.5f, 10))
-      .Turn(kTail, Swing({0, 1.8f, 7}, 15))
+      .Turn(kBrush, Swing({0, 1.8f, 7}, 15))
       .Stretch(kEyes, Pulse({0, 1.8f, 6}, 1.07f, 1))
       .Face("starry", "laugh")
       .Mark("spark", {0, 1.8f, 3}, {70, 190}, {104, 236}, 1.2f)
@@ -179,7 +181,7 @@ Act Sigh(const Actor& fox) {
       .Turn(kHead, SwingAbout({0.5f, 1.7f, 2}, 4, -5))
       .TurnBoth(kEars, Hold(0.4f, 1.7f, -44))
       .TurnBoth(kArms, Hold(0.4f, 1.7f, -52))
-      .Turn(kTail, Hold(0.5f, 1.7f, 28))
+      .Turn(kBrush, Hold(0.5f, 1.7f, 28))
       .Eyes({{0, "sad"}})
       .Mouth({{0, "oh"}, {0.8f, "frown"}})
       .Mark("puff", {0.4f, 1.2f}, {22, 100}, {70, 84}, 0.8f);
@@ -199,7 +201,7 @@ Act Doze(const Actor& fox) {
                     {5.5f, 3, Ease::kOutBack},
                     {6, 0}})
       .TurnBoth(kEars, Hold(1.3f, 5.3f, -24))
-      .Turn(kTail, Swing({0, 6, 2}, 4))
+      .Turn(kBrush, Swing({0, 6, 2}, 4))
       .Eyes({{0, "squeezed"}, {0.9f, "shut"}, {5.4f, "open"}})
       .Mouth({{0, "wail"}, {0.9f, "oh"}, {5.6f, "smile"}})
       .Mark("snore", {1.2f, 4.6f, 2}, {66, 170}, {104, 240}, 1.2f)
@@ -214,7 +216,7 @@ Act Celebrate(const Actor& fox) {
       .TurnBoth(kArms, Pulse(leaps, 108, 10))
       .TurnBoth(kLegs, Pulse(leaps, 36))
       .TurnBoth(kEars, Swing(leaps, -16))
-      .Turn(kTail, Swing({0, 5.6f, 16}, 16))
+      .Turn(kBrush, Swing({0, 5.6f, 16}, 16))
       .Turn(kScarfEnd, Swing(leaps, 26))
       .Eyes({{0, "happy"}, {2.1f, "starry"}, {3.5f, "happy"}, {4.9f, "wink"}})
       .Mouth({{0, "laugh"}, {4.9f, "grin"}})
@@ -230,7 +232,7 @@ Act Cry(const Actor& fox) {
       .Turn(kHead, Swing({0.6f, 4.5f, 4}, 6))
       .TurnBoth(kEars, Hold(0.35f, 4.7f, -50))
       .TurnBoth(kArms, SwingAbout(sobs, 14, 24))
-      .Turn(kTail, Hold(0.5f, 4.7f, 22))
+      .Turn(kBrush, Hold(0.5f, 4.7f, 22))
       .Eyes({{0, "sad"}, {0.6f, "squeezed"}, {3.6f, "sad"}})
       .Mouth({{0, "frown"}, {0.6f, "wail"}, {3.6f, "frown"}})
       .Mark("tear", {0.6f, 3.8f, 7}, {48, 120}, {98, 76}, 1.2f)
