@@ -57,6 +57,13 @@ void Scheduler::RunDue() {
   }
 }
 
+void Scheduler::SkipFrame() {
+  for (Entry& entry : waiting_) {
+    ++entry.due_frame;
+    entry.due += kFrameTime;
+  }
+}
+
 void Scheduler::Resume(std::unique_ptr<RunningRoutine> running) {
   resuming_.push_back(running.get());
   float wait = 0;

@@ -99,6 +99,8 @@ class Scheduler {
   Timer Start(Component& owner, Routine routine);
   void CancelAll(const Component& owner);
   void RunDue();
+  /// Puts off every timed step by one frame.
+  void SkipFrame();
   void Clear() { waiting_.clear(); }
   std::size_t size() const { return waiting_.size(); }
 

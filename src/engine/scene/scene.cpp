@@ -125,6 +125,14 @@ void Scene::StartNewComponents() {
 
 void Scene::Update() { RunStep(updating_, &Component::Update, Component::kUpdate); }
 
+void Scene::UpdateOnly(const Object& front) {
+  scheduler_.SkipFrame();
+  StartNewComponents();
+  std::vector<Ref<Component>> components;
+  GatherComponents(front, components);
+  RunStep(components, &Component::Update, Component::kUpdate);
+}
+
 void Scene::BeforeDraw() { RunStep(drawing_, &Component::BeforeDraw, Component::kBeforeDraw); }
 
 void Scene::FreeDoomed() {

@@ -63,6 +63,8 @@ class Scene {
   void StartNewComponents();
   void Update();
   void RunTimedSteps() { scheduler_.RunDue(); }
+  /// Stands for all of the steps above while only `front` and what is beneath it may run.
+  void UpdateOnly(const Object& front);
   void FreeDoomed();
   void BeforeDraw();
   void NotifyApplicationPause(bool paused);

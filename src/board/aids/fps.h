@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/widgets/label.h"
+
+namespace tavrinel {
+
+/// Shows the frames per second of real time.
+class FPS : public Component {
+ public:
+  float updateInterval = 0.5f;
+
+  explicit FPS(Label& label) : FpsText(label) {}
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  Ref<Label> FpsText;
+  double lastInterval = 0;
+  int frames = 0;
+};
+
+}  // namespace tavrinel
