@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/modal.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -44,6 +45,8 @@ struct Engine::Services {
       if (const auto icon = LoadImage(pictures.FileOf(options.icon, 1))) window->SetIcon(*icon);
     }
   }
+
+  void RunSteps(bool fixed_step_due);
 
   Clock clock;
   Random rules_random;
@@ -91,6 +94,20 @@ Engine::~Engine() {
   current = nullptr;
 }
 
+void Engine::Services::RunSteps(bool fixed_step_due) {
+  if (fixed_step_due) {
+    scene.BeginFixedStep();
+    physics.Step();
+    scene.EndFixedStep();
+  }
+
+  scene.StartNewComponents();
+  scene.Update();
+  scene.RunTimedSteps();
+  tweens.Advance();
+  scene.StartNewComponents();
+}
+
 void Engine::Frame() {
   Services& s = *services_;
   const bool fixed_step_due = s.clock.Advance();
@@ -99,17 +116,11 @@ void Engine::Frame() {
   s.input.BeginFrame();
   s.pointer.Dispatch();
 
-  if (fixed_step_due) {
-    s.scene.BeginFixedStep();
-    s.physics.Step();
-    s.scene.EndFixedStep();
+  if (const Modal* modal = Modal::Open()) {
+    s.scene.UpdateOnly(modal->object());
+  } else {
+    s.RunSteps(fixed_step_due);
   }
-
-  s.scene.StartNewComponents();
-  s.scene.Update();
-  s.scene.RunTimedSteps();
-  s.tweens.Advance();
-  s.scene.StartNewComponents();
 
   s.scene.FreeDoomed();
   s.preferences.Save();

@@ -30,11 +30,6 @@ std::shared_ptr<HouseAdScreens> MakeHouseAdScreens();
 void OpenAchievements(const LocalPlayGames& games);
 void OpenLeaderboards(const LocalPlayGames& games);
 
-void BuildFriendRow(Object& row);
-void BuildAppRow(Object& row);
-
-inline constexpr const char* kFriendRow = "Services/FriendRow";
-inline constexpr const char* kAppRow = "Services/AppRow";
 inline constexpr const char* kFriendStandIn = "ui/services/friend";
 
 }  // namespace tavrinel

@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
 #include "scenes/services/services.h"
@@ -25,6 +26,13 @@ class PlayerCard : public Component {
   Ref<Sprite> portrait_;
   Ref<Label> name_;
 };
+
+void BuildFriendRow(Object& row) {
+  kit::AddCard(row, "card", {0, 0}, {kListRowWidth, 70});
+  AddLabel(row, "Number", "", kit::BodyText(26), {-156, 1});
+  AddPortrait(row, kFriendStandIn, {-106, 1}, 54);
+  AddLabel(row, "name", "", kit::LeftAligned(kit::OutlinedText(25, 236)), {-68, 1});
+}
 
 void AddSignedInPanel(Object& root, GoogleLogin& login) {
   Object& panel = kit::AddPanel(root, "GameCenterPanel",
@@ -60,7 +68,8 @@ Object& AddFriendsPanel(Object& root, std::function<void()> on_close) {
   auto& list = panel.Add<GoogleFriendsList>();
   kit::AddIcon(panel, "friends", {-22, 208}, 36);
   list.friendNumber = AddLabel(panel, "friendNumber", "0", kit::LeftAligned(kit::OutlinedText(28)), {6, 208});
-  list.friendPre = kFriendRow;
+  list.friendPre = "Services/FriendRow";
+  scene().RegisterTemplate(list.friendPre, BuildFriendRow);
   list.GridSet = AddScrollingList(panel, {0, -33}, 436, 72);
   list.GridSet2 = list.GridSet->Get<Grid>();
 
@@ -70,13 +79,6 @@ Object& AddFriendsPanel(Object& root, std::function<void()> on_close) {
   AddLabel(notice, "text", "Share a score after a win and see who can beat it!", kit::BodyText(23, 300), {0, -158});
   list.empty_notice = notice;
   return panel;
-}
-
-void BuildFriendRow(Object& row) {
-  kit::AddCard(row, "card", {0, 0}, {kListRowWidth, 70});
-  AddLabel(row, "Number", "", kit::BodyText(26), {-156, 1});
-  AddPortrait(row, kFriendStandIn, {-106, 1}, 54);
-  AddLabel(row, "name", "", kit::LeftAligned(kit::OutlinedText(25, 236)), {-68, 1});
 }
 
 }  // namespace tavrinel

@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
 #include "scenes/services/services.h"
@@ -48,6 +49,16 @@ void AddCrossPromotion(Object& root) {
   promo.PromoButton = badge.SetLocalRotation(14).SetActive(false);
 }
 
+void BuildAppRow(Object& row) {
+  auto& view = row.Add<ItemView>();
+  kit::AddCard(row, "card", {0, 0}, {kListRowWidth, 92});
+  view.icon = AddPortrait(row, "ui/icons/apps", {-136, 1}, 76);
+  TextStyle title = kit::LeftAligned(kit::BodyText(24, 164));
+  title.height = 70;
+  view.appName = AddLabel(row, "name", "", title, {-88, 1});
+  view.btn = kit::AddTextButton(row, "get", {128, 0}, {.text = "Get", .size = {92, 50}}, {}).Get<Button>();
+}
+
 void AddMoreApps(Object& root) {
   Object& home = kit::AddLayer(root, "MoreApps", kSortHud);
   const auto close = [&home] {
@@ -56,7 +67,8 @@ void AddMoreApps(Object& root) {
   };
   Object& page = kit::AddPanel(home, "MoreAppsPage", {.heading = "More Apps", .size = {440, 560}, .on_close = close, .dimmed = true});
   auto& list = home.Add<MoreAppsScrollController>();
-  list._itemPrefab = kAppRow;
+  list._itemPrefab = "Services/AppRow";
+  scene().RegisterTemplate(list._itemPrefab, BuildAppRow);
   list._fitter = AddScrollingList(page, {0, -14}, 474, 94);
 
   home.Add<ItemLoader>().AndroidApps = settings().promotion.apps;
@@ -74,16 +86,6 @@ void AddMoreApps(Object& root) {
 void AddPromotions(Object& root) {
   if (!settings().promotion.cross_promo_url.empty()) AddCrossPromotion(root);
   AddMoreApps(root);
-}
-
-void BuildAppRow(Object& row) {
-  auto& view = row.Add<ItemView>();
-  kit::AddCard(row, "card", {0, 0}, {kListRowWidth, 92});
-  view.icon = AddPortrait(row, "ui/icons/apps", {-136, 1}, 76);
-  TextStyle title = kit::LeftAligned(kit::BodyText(24, 164));
-  title.height = 70;
-  view.appName = AddLabel(row, "name", "", title, {-88, 1});
-  view.btn = kit::AddTextButton(row, "get", {128, 0}, {.text = "Get", .size = {92, 50}}, {}).Get<Button>();
 }
 
 }  // namespace tavrinel

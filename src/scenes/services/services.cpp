@@ -36,11 +36,6 @@ void StartPlayGames() {
 
 }  // namespace
 
-void RegisterServiceTemplates() {
-  scene().RegisterTemplate(kFriendRow, BuildFriendRow);
-  scene().RegisterTemplate(kAppRow, BuildAppRow);
-}
-
 void StartServices() {
   if (settings().ads.enabled) StartAds();
   StartPlayGames();

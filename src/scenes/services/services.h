@@ -6,9 +6,6 @@
 
 namespace tavrinel {
 
-/// Registers the rows of the friends list and of the more-apps page.
-void RegisterServiceTemplates();
-
 /// Starts the ad service, unless the settings switch it off, and the play-games provider. Both last
 /// as long as the engine.
 void StartServices();

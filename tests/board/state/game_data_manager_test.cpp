@@ -1,0 +1,104 @@
+#include "board/state/game_data_manager.h"
+
+#include "board/state/g.h"
+#include "engine/core/calendar.h"
+#include "engine/storage/preferences.h"
+#include "support/empty_scene.h"
+
+namespace tavrinel {
+namespace {
+
+class Progress : public EmptySceneTest {
+ protected:
+  GameDataManager& data_ = *GameDataManager::Instance();
+};
+
+TEST_F(Progress, AHeartComesBackAfterTenMinutesAlsoOverMidnight) {
+  calendar().Set({2026, 3, 2, 23, 55, 0});
+  data_.AddHeartNumber(-1);
+  EXPECT_EQ(data_.getHeartTime(), "3-258900");
+  calendar().Advance(599);
+  EXPECT_EQ(data_.getSurplusTime(), 1);
+  EXPECT_EQ(data_.getHeartNumber(), 4);
+  calendar().Advance(1);
+  EXPECT_EQ(data_.getSurplusTime(), -600);
+  EXPECT_EQ(data_.getHeartNumber(), 5);
+  EXPECT_EQ(data_.getSurplusTime(), 0);
+}
+
+TEST_F(Progress, AnAbsenceRefillsOneHeartPerCallAndKeepsTheRemainder) {
+  data_.AddHeartNumber(-1);
+  calendar().Advance(100);
+  data_.AddHeartNumber(-2);  // does not start the clock again
+  calendar().Advance(1200);
+  for (int hearts : {3, 4, 4}) {
+    data_.getSurplusTime();
+    EXPECT_EQ(data_.getHeartNumber(), hearts);
+  }
+  EXPECT_EQ(data_.getSurplusTime(), 500);
+}
+
+TEST_F(Progress, HeartsStayInRangeAndANewMonthFillsThem) {
+  data_.AddHeartNumber(1);
+  EXPECT_EQ(prefs().GetInt(G::count_heart_number, 5), 5);
+  calendar().Set({2026, 3, 31, 23, 59, 59});
+  data_.AddHeartNumber(-5);
+  data_.AddHeartNumber(-1);
+  EXPECT_EQ(data_.getHeartNumber(), 0);
+  calendar().Advance(1);
+  EXPECT_EQ(data_.getSurplusTime(), 0);
+  EXPECT_EQ(data_.getHeartNumber(), 5);
+}
+
+TEST_F(Progress, ADamagedClockStartsNow) {
+  for (const char* clock : {"0", "", "x-y", "3-", "3--5", "13-5", "3-2147483647"}) {
+    data_.setHeartNumber(4);
+    prefs().SetString(G::heart_time, clock);
+    EXPECT_EQ(data_.getSurplusTime(), 600) << clock;
+    calendar().Advance(600);
+    data_.getSurplusTime();
+    EXPECT_EQ(data_.getHeartNumber(), 5) << clock;
+  }
+}
+
+TEST_F(Progress, DamagedValuesReadAsTheirDefaults) {
+  for (const char* key : {G::count_heart_number, G::level_name, G::reward, "Viskel_level_star7"}) {
+    prefs().SetInt(key, 9999);
+  }
+  prefs().SetString(G::count_coin_number, "lots");
+  prefs().SetInt(G::bull_clour_num, -2);
+  EXPECT_EQ(data_.getHeartNumber(), 5);
+  EXPECT_EQ(data_.getLevelNumber(), 0);
+  EXPECT_EQ(data_.getRewardTime(), 1);
+  EXPECT_EQ(data_.getLevelStar(7), 0);
+  EXPECT_EQ(data_.getCoinCountNumber(), 100);
+  EXPECT_EQ(data_.getNumClourBull(), 0);
+}
+
+TEST_F(Progress, BuyingABoosterAddsToTheStoredStock) {
+  data_.setNumClourBull(1, -10);
+  data_.setNumCleanBull(-1, 0);
+  EXPECT_EQ(data_.getNumClourBull(), 1);
+  EXPECT_EQ(data_.getNumCleanBull(), 0);
+  EXPECT_EQ(data_.getCoinCountNumber(), 90);
+}
+
+TEST_F(Progress, OnlyBetterStarsPay) {
+  const int cases[][3] = {{1, 0, 20}, {2, 0, 30}, {3, 0, 50}, {2, 1, 10}, {3, 1, 30},
+                          {3, 2, 20}, {2, 2, 0},  {1, 3, 0},  {4, 0, 0},  {1, -1, 0}};
+  for (const auto& [stars, before, coins] : cases) {
+    EXPECT_EQ(data_.getCanAddCoin(stars, before), coins) << before << " to " << stars;
+  }
+}
+
+TEST_F(Progress, TheHighestLevelOnlyRisesAndTheRewardDayWraps) {
+  for (int level : {12, 5, 501}) data_.setLevelNumber(level);
+  EXPECT_EQ(data_.getLevelNumber(), 12);
+  for (int day : {2, 3, 4, 5, 6, 7, 1}) {
+    data_.setRewardTime();
+    EXPECT_EQ(data_.getRewardTime(), day);
+  }
+}
+
+}  // namespace
+}  // namespace tavrinel

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "support/log_capture.h"
+#include "support/paths.h"
+
+namespace tavrinel {
+namespace {
+
+class Storage : public testing::Test {
+ protected:
+  EngineOptions Options() const { return {.data_dir = dir_.path()}; }
+  std::filesystem::path Store() const { return dir_.path() / Preferences::kFileName; }
+
+  void Execute(const char* sql) const {
+    sqlite3* database = nullptr;
+    sqlite3_open(Store().c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+  }
+
+  TempDir dir_;
+  LogCapture log_;
+};
+
+TEST_F(Storage, ValuesOutliveTheRunAndBadNumbersReadAsTheirDefault) {
+  {
+    const Engine engine(Options());
+    prefs().SetInt("coins", -12);
+    prefs().SetString("it's", "a 'text'");
+    prefs().SetString("huge", "99999999999");
+    prefs().SetString("tail", "12x");
+  }
+  const Engine engine(Options());
+  EXPECT_EQ(prefs().GetInt("coins"), -12);
+  EXPECT_EQ(prefs().GetString("it's"), "a 'text'");
+  for (const char* key : {"it's", "huge", "tail", "missing"}) EXPECT_EQ(prefs().GetInt(key, 7), 7) << key;
+}
+
+TEST_F(Storage, AKillLeavesAllOfAFramesChangesOrNone) {
+  constexpr int kKills = 200;
+  for (int round = 0; round < kKills; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      Engine engine(Options());
+      for (bool first = true;; first = false) {
+        prefs().SetInt("coins", prefs().GetInt("coins") - 10);
+        prefs().SetInt("boosters", prefs().GetInt("boosters") + 1);
+        engine.Frame();
+        if (first) close(ready[1]);
+      }
+    }
+    close(ready[1]);
+    char end_of_pipe = 0;
+    ASSERT_EQ(read(ready[0], &end_of_pipe, 1), 0);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 7));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const Engine engine(Options());
+    ASSERT_GT(prefs().GetInt("boosters"), round);
+    ASSERT_EQ(prefs().GetInt("coins"), -10 * prefs().GetInt("boosters"));
+  }
+}
+
+TEST_F(Storage, EachDamagedStoreIsSetAsideUntouched) {
+  {
+    const Engine engine(Options());
+    prefs().SetInt("coins", 5);
+  }
+  std::string torn = *ReadFile(Store());
+  torn.replace(4096, 64, 64, '\xff');
+  const std::string damaged[] = {torn, "no database, but long enough to be taken for one"};
+
+  for (const std::string& content : damaged) {
+    dir_.Write(Store().filename(), content);
+    const Engine engine(Options());
+    EXPECT_FALSE(prefs().HasKey("coins"));
+    prefs().SetInt("coins", 9);
+  }
+  EXPECT_EQ(ReadFile(Store().string() + ".damaged-1"), damaged[0]);
+  EXPECT_EQ(ReadFile(Store().string() + ".damaged-2"), damaged[1]);
+  EXPECT_EQ(log_.Count("starts afresh"), 2);
+  EXPECT_EQ(Preferences(dir_.path()).GetInt("coins"), 9);
+}
+
+TEST_F(Storage, AFailedSaveWritesNothingAndGoesAgainWithTheNextChange) {
+  Engine engine(Options());
+  Execute("CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'second' "
+          "BEGIN SELECT RAISE(FAIL, 'full'); END");
+  for (int value : {1, 2}) {
+    prefs().SetInt("first", value);
+    prefs().SetInt("second", value);
+    engine.Frame();
+  }
+  EXPECT_EQ(log_.Count("cannot be saved"), 1);
+  EXPECT_EQ(prefs().GetInt("second"), 2);
+  EXPECT_FALSE(Preferences(dir_.path()).HasKey("first"));
+
+  Execute("DROP TRIGGER full");
+  prefs().SetInt("third", 3);
+  engine.Frame();
+  EXPECT_EQ(Preferences(dir_.path()).GetInt("second"), 2);
+}
+
+TEST_F(Storage, TheGamePlaysOnWithoutADataFolder) {
+  Engine engine({.data_dir = dir_.Write("a file", "") / "data"});
+  prefs().SetInt("coins", 3);
+  engine.Frame();
+  EXPECT_EQ(prefs().GetInt("coins"), 3);
+  EXPECT_TRUE(log_.Has("cannot be saved"));
+  EXPECT_FALSE(data_files().Write("icon", "bytes"));
+}
+
+TEST_F(Storage, OnlyOneCopyAtATimeHasTheDataFolder) {
+  {
+    const DataFiles first(dir_.path());
+    EXPECT_THROW(Engine second(Options()), std::runtime_error);
+  }
+  EXPECT_NO_THROW(Engine later(Options()));
+}
+
+TEST_F(Storage, FilesStayInTheFolderAndOffTheStore) {
+  const Engine engine({.data_dir = dir_.path() / "data"});
+  for (const char* name : {"", ".", "..", "../up", "a/b", "a\\b", "progress.db", "Progress.DB-wal"}) {
+    EXPECT_FALSE(data_files().Write(name, "bytes")) << name;
+    data_files().Delete(name);
+  }
+  EXPECT_FALSE(data_files().Write(std::string("progress\0", 9), "bytes"));
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "data/progress.db"));
+
+  // A second name for the old file shows that it is replaced, not written over.
+  data_files().Write("list", "old");
+  std::filesystem::create_hard_link(dir_.path() / "data/list", dir_.path() / "link");
+  data_files().Write("list", "new");
+  EXPECT_EQ(data_files().Read("list"), "new");
+  EXPECT_EQ(ReadFile(dir_.path() / "link"), "old");
+}
+
+}  // namespace
+}  // namespace tavrinel
