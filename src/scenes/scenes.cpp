@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace tavrinel {
+
+void RegisterScenes() {}
+
+}  // namespace tavrinel
