@@ -1,0 +1,61 @@
+#include "ui/menu/daily_reward.h"
+
+#include "board/state/game_data_manager.h"
+#include "engine/core/calendar.h"
+#include "engine/motion/animation.h"
+#include "engine/parse_integer.h"
+#include "engine/storage/preferences.h"
+#include "ui/switches.h"
+#include "ui/popup.h"
+
+namespace tavrinel {
+namespace {
+
+constexpr const char* kYearKey = "yearOfGame";
+constexpr const char* kDayKey = "dateOfGame";
+
+int TodaysCell() { return PanelDailyReward::kCellBase + GameDataManager::Instance()->getRewardTime(); }
+
+}  // namespace
+
+void PanelDailyReward::Start() {
+  today_ = rewardSprite->Child(std::to_string(TodaysCell()));
+  particleDailyReward->SetPosition(today_->position());
+  hide();
+}
+
+void PanelDailyReward::hide() {
+  const DateTime now = calendar().Now();
+  if (prefs().GetInt(kYearKey) < now.year) {
+    prefs().SetInt(kYearKey, now.year);
+  } else if (prefs().GetInt(kDayKey) >= now.DayOfYear()) {
+    object().SetActive(false);
+    return;
+  }
+  prefs().SetInt(kDayKey, now.DayOfYear());
+}
+
+void PanelDailyReward::Reward() {
+  PlayClick();
+  rewardBtn->SetActive(false);
+  today_->Get<Animation>()->Play("DailyAward");
+  today_->Child("Sprite")->SetActive(true);
+
+  GameDataManager& data = *GameDataManager::Instance();
+  data.AddCoinNumber(CoinsOf(data.getRewardTime()));
+  data.setRewardTime();
+}
+
+void PanelDailyReward::CLoseLayer() {
+  PlayClick();
+  HidePanel(&object());
+}
+
+void RewardPanel::Start() {
+  const int cell = ParseInteger(object().name).value_or(0);
+  back1->SetActive(cell <= TodaysCell());
+  back2->SetActive(cell > TodaysCell());
+  Sprite1->SetActive(cell < TodaysCell());
+}
+
+}  // namespace tavrinel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tavrinel {
+
+/// The lucky wheel: an arrow that spins over eight prizes. The first spin of a day is free.
+class LuckySpin : public Component {
+ public:
+  /// Points up when unturned.
+  Ref<Object> ArrowIcon;
+  /// The prize display, with the children "Label" and "Sprite".
+  Ref<Object> LuckySprite;
+  /// The price, and what stands in its place when the spin is free.
+  Ref<Object> spinCoin, spinLabel;
+  /// The player's coins. Like the price, it has the child "num".
+  Ref<Object> MyCoin;
+
+  /// The coins of the sector at an angle from -180 up to 180.
+  static int PrizeAt(float degrees);
+  /// Pays a spin that the player left before it had stopped, if there was one.
+  static void SettleOwedSpin();
+
+  /// Takes the price and sets the arrow going, unless it turns already or the coins are too few.
+  void Spin();
+  /// Pays the sector under the arrow.
+  void ResultLastTurtable();
+  /// Pays and shows the prize at an angle.
+  void GetRandomArenge(float n);
+  /// Puts the prize display away.
+  void HidePanel();
+
+  bool turning() const { return isRotation; }
+
+ private:
+  void OnEnable() override { ShowPriceAndCoins(); }
+  void Update() override;
+  void BeginSlowing();
+  void ShowPriceAndCoins();
+
+  bool isRotation = false;
+  /// It is slowing down, or at rest.
+  bool isStop = true;
+  /// When the spin began.
+  double nowTime = 0;
+  /// The arrow's clockwise angle, the degrees it gains each frame, and its angle when it last slowed.
+  float arengeSpeed = 0;
+  float addSpeed = 0;
+  float startArenge = 0;
+  Timer hiding_;
+};
+
+/// The panel around the wheel.
+class PanelLucky : public Component {
+ public:
+  Ref<LuckySpin> wheel;
+
+  void luckyPanelShow();
+  void CLoseLayer();
+  /// Does nothing.
+  void GiftCard() {}
+  void LuckySpinBtn();
+};
+
+}  // namespace tavrinel
