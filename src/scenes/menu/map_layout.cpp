@@ -1,8 +1,9 @@
+#include "engine/graphics/shapes.h"
+#include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/map_scenery.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu/route.h"
-#include "engine/graphics/shapes.h"
 #include "ui/map/level_button.h"
 #include "ui/map/level_map.h"
 #include "ui/map/map_section.h"
@@ -28,7 +29,8 @@ void AddLevelButton(Object& parent, int level, Vec2 position) {
   auto& button = root.Add<butttonAnimation>();
   root.Add<Button>(Vec2{68, 68}, [&button] { button.ButtonSendMessage(); });
   button.thisButton = AddSprite(root, "Button", "ui/map/levels/top_row_locked").object();
-  button.levelText = AddLabel(root, "number", root.name, OutlinedText(level < 100 ? 27 : 22), {0, 1});
+  button.levelText =
+      AddLabel(root, "number", root.name, OutlinedText(level < 100 ? 27 : 22), {0, 1});
   button.star01 = AddIcon(root, "star", {-22, 28}, 26).SetLocalRotation(22).SetActive(false);
   button.star03 = AddIcon(root, "star", {22, 28}, 26).SetLocalRotation(-22).SetActive(false);
   button.star02 = AddIcon(root, "star", {0, 35}, 29).SetActive(false);
@@ -40,7 +42,7 @@ void AddLevelButton(Object& parent, int level, Vec2 position) {
 void BuildButtons(Object& buttons) {
   const int section = SectionOf(buttons);
   int level = section * buttonImageSet::kLevels;
-  for (const Vec2 stop : Route(section).stops) AddLevelButton(buttons, ++level, stop);
+  for (const Vec2& stop : Route(section).stops) AddLevelButton(buttons, ++level, stop);
 }
 
 void NameButtonPictures(MapBubbtonTextureChange& hub) {
@@ -101,7 +103,8 @@ Dogpath& AddLevelMap(MainMenu& menu, MapBubbtonTextureChange& hub) {
 }
 
 void RegisterMapTemplates() {
-  scene().RegisterTemplate(kSceneryTemplate, [](Object& scenery) { BuildMapScenery(scenery, SectionOf(scenery)); });
+  scene().RegisterTemplate(kSceneryTemplate,
+                           [](Object& scenery) { BuildMapScenery(scenery, SectionOf(scenery)); });
   scene().RegisterTemplate(kButtonsTemplate, BuildButtons);
 }
 

@@ -76,7 +76,8 @@ class Painter {
           .object()
           .SetScale(random_.Between(0.6f, 0.95f));
     }
-    for (const Vec2 stop : route_.stops) taken_.push_back({stop - Vec2{38, 34}, stop + Vec2{38, 44}});
+    for (const Vec2& stop : route_.stops)
+      taken_.push_back({stop - Vec2{38, 34}, stop + Vec2{38, 44}});
   }
 
   /// The shore before the first level, the castle after the last, and the borders between.
@@ -85,7 +86,8 @@ class Painter {
     const bool last = section_ == kMapSections - 1;
     const bool entered = !first && &LandscapeOf(section_ - 1) != &land_;
     if (first) {
-      scenery_.AddChild("bank", {0, -kHalfHeight}).Add<Rectangle>(Vec2{480, 60}, land_.ground, kGround);
+      scenery_.AddChild("bank", {0, -kHalfHeight})
+          .Add<Rectangle>(Vec2{480, 60}, land_.ground, kGround);
       AddSprite(scenery_, "shore", "ui/map/shore", {0, -kHalfHeight - 108}, kBorders);
     }
     if (last) AddSprite(scenery_, "summit", "ui/map/summit", {0, kHalfHeight + 150}, kBorders);
@@ -110,7 +112,9 @@ class Painter {
       taken_.push_back(room);
       if (landmark == "mill") {
         const int order = placed.Get<Sprite>()->order;
-        AddSprite(placed, "sails", PictureOf("sails"), {0, 88}, order).object().Add<IdleMotion>(Idle{.spin = -30});
+        AddSprite(placed, "sails", PictureOf("sails"), {0, 88}, order)
+            .object()
+            .Add<IdleMotion>(Idle{.spin = -30});
       }
       return;
     }
@@ -118,7 +122,8 @@ class Painter {
 
   /// Stands up to `count` things between two distances from the middle. They may hide one another
   /// in part, as in a wood.
-  void Scatter(const std::vector<std::string_view>& things, int count, float nearest, float farthest) {
+  void Scatter(const std::vector<std::string_view>& things, int count, float nearest,
+               float farthest) {
     constexpr int kTriesEach = 25;
     for (int i = 0; i < count; ++i) {
       const std::string picture = PictureOf(things[(section_ + i) % things.size()]);
@@ -158,8 +163,7 @@ class Painter {
 
   bool IsFree(Vec2 foot, const Box& room) const {
     const Box verge{room.min - kRoadWidth / 2, room.max + kRoadWidth / 2};
-    return foot.y >= lowest_foot_ && foot.y <= highest_foot_ &&
-           !HidesNextRoad(room) &&
+    return foot.y >= lowest_foot_ && foot.y <= highest_foot_ && !HidesNextRoad(room) &&
            std::ranges::none_of(taken_, [&](const Box& other) { return other.Overlaps(room); }) &&
            std::ranges::none_of(route_.road, [&](Vec2 point) { return verge.Contains(point); });
   }
