@@ -54,22 +54,20 @@ void RowBlast(Object& effect) {
 // Fireworks.
 
 /// A shell of streaks whose stars then sink and glitter.
-void Shell(Object& effect, float reach, const Palette& colors, float delay = 0) {
-  Emitter stars = Scatter("sparkle", static_cast<int>(reach / 7), reach, 46, colors);
+void Shell(Object& effect, float reach, const Palette& colors) {
+  Emitter stars = Scatter("sparkle", static_cast<int>(reach / 7), reach, 58, colors);
   stars.life = {0.9f, 1.3f};
   stars.gravity = {0, -260};
   stars.size_over_life = {0.4f, 1, 0.7f, 1, 0.5f, 0.8f, 0};
-  for (const Emitter& layer : {Flash(reach * 1.6f, colors.front()), Streaks(18, reach, colors),
-                               Scatter("star", 10, reach * 0.55f, 28, colors), stars}) {
-    effect.Add<Particles>(After(delay, layer));
-  }
+  AddLayers(effect, {Flash(reach * 1.8f, colors.front()), Streaks(20, reach, colors),
+                     Scatter("star", 12, reach * 0.55f, 34, colors), stars});
 }
 
 void Finale(Object& effect) {
-  Shell(effect.AddChild("first", {-190, 20}), 190, {kRed, kPink, kCream});
-  Shell(effect.AddChild("second", {190, 90}), 190, {kTeal, kFrost, kBlue}, 0.35f);
-  Shell(effect.AddChild("third", {-70, 240}), 190, {kGreen, kYellow}, 0.7f);
-  Shell(effect.AddChild("last", {30, -20}), 290, Fire(), 1.15f);
+  AddEffect(effect, G::effect_firework_red, {-170, 0}, 0);
+  AddEffect(effect, G::effect_firework_blue, {190, 90}, 0.35f);
+  AddEffect(effect, G::effect_firework_green, {-90, 220}, 0.7f);
+  AddEffect(effect, G::effect_firework_orange, {30, -20}, 1.15f);
   AddLayers(effect, {After(1.15f, Confetti(70, 1400))});
 }
 
@@ -114,70 +112,115 @@ constexpr Effect kEffects[] = {
     {G::effect_boom3, 1.1f, RangeBlast},
     {G::effect_Lightning, 1, RowBlast},
 
-    {G::effect_firework_blue, 1.4f, [](Object& e) { Shell(e, 200, {kBlue, kFrost}); }},
-    {G::effect_firework_orange, 1.4f, [](Object& e) { Shell(e, 220, {kOrange, kYellow}); }},
-    {G::effect_firework_green, 1.4f, [](Object& e) { Shell(e, 170, {kGreen, kCream}); }},
-    {G::effect_firework_red, 1.4f, [](Object& e) { Shell(e, 240, {kRed, kPink}); }},
+    {G::effect_firework_blue, 1.4f,
+     [](Object& e) {
+       Shell(e, 200, {kTeal, kFrost, kPurple});
+     }},
+    {G::effect_firework_orange, 1.4f,
+     [](Object& e) {
+       Shell(e, 290, {kOrange, kYellow});
+     }},
+    {G::effect_firework_green, 1.4f,
+     [](Object& e) {
+       Shell(e, 170, {kGreen, kCream});
+     }},
+    {G::effect_firework_red, 1.4f,
+     [](Object& e) {
+       Shell(e, 210, {kRed, kPink});
+     }},
     {G::effect_small_firework1, 2, [](Object& e) { Cracker(e, "star", kYellow); }},
     {G::effect_small_firework2, 2, [](Object& e) { Cracker(e, "sparkle", kPink); }},
     {G::effect_small_firework3, 2, [](Object& e) { Cracker(e, "droplet", kGreen); }},
     {G::effect_small_firework4, 2, [](Object& e) { Cracker(e, "bubble", kPurple); }},
     {G::effect_4fireworks, 3.2f, Finale},
 
-    {G::effect_lianji, 1.2f, [](Object& e) {
-       AddLayers(e, {Swell("ring", 160, 0.4f, kYellow), After(0.12f, Swell("ring", 240, 0.4f, kOrange)),
-                     Drift("star", 5, 220, 44, {kYellow})});
+    {G::effect_lianji, 1.2f,
+     [](Object& e) {
+       AddLayers(
+           e, {Swell("ring", 160, 0.4f, kYellow), After(0.12f, Swell("ring", 240, 0.4f, kOrange)),
+               Drift("star", 5, 220, 44, {kYellow})});
      }},
-    {G::effect_changeColorBull, 0.8f, [](Object& e) {
-       AddLayers(e, {Swell("rainbow_ring", 130, 0.45f), Debris("splatter_1", 10, 380, 40, Rainbow())});
+    {G::effect_changeColorBull, 0.8f,
+     [](Object& e) {
+       AddLayers(e,
+                 {Swell("rainbow_ring", 130, 0.45f), Debris("splatter_1", 10, 380, 40, Rainbow())});
      }},
-    {G::effect_addBull, 1, [](Object& e) {
+    {G::effect_addBull, 1,
+     [](Object& e) {
        AddLayers(e, {Flash(130, kPink), Swell("bubble", 100, 0.35f),
                      Drift("bubble", 7, 130, 34, {kWhite, kPink})});
      }},
-    {G::effect_Swirl, 0.7f, [](Object& e) {
+    {G::effect_Swirl, 0.7f,
+     [](Object& e) {
        Emitter whirl = Swell("swirl", 190, 0.6f, kPurple);
        whirl.spin = -720;
        whirl.size_over_life = {1, 0.8f, 0.1f};
        AddLayers(e, {whirl, Gather("sparkle", 10, 100, 28, {kPurple, kFrost})});
      }},
-    {G::effect_Cover, 0.9f, [](Object& e) {
+    {G::effect_Cover, 0.9f,
+     [](Object& e) {
        AddLayers(e, {Smoke(5, 36, 44, {kCream}), Debris("twine", 8, 420, 40)});
      }},
-    {G::effect_AppearProps1, 0.9f, [](Object& e) {
+    {G::effect_AppearProps1, 0.9f,
+     [](Object& e) {
        AddLayers(e, {Smoke(9, 64, 76, {kWhite}), Scatter("star", 7, 110, 30, {kYellow})});
      }},
-    {G::effect_AppearProps2, 1, [](Object& e) {
+    {G::effect_AppearProps2, 1,
+     [](Object& e) {
        AddLayers(e, {Swell("rays", 240, 0.8f, kCream), Drift("sparkle", 10, 160, 36, Fire())});
      }},
 
-    {G::effect_getcaihongboom, 1.1f, [](Object& e) { Arrival(e, Rainbow(), Swell("rainbow_ring", 280, 0.6f)); }},
-    {G::effect_getcleanboom, 1.1f, [](Object& e) {
+    {G::effect_getcaihongboom, 1.1f,
+     [](Object& e) { Arrival(e, Rainbow(), Swell("rainbow_ring", 280, 0.6f)); }},
+    {G::effect_getcleanboom, 1.1f,
+     [](Object& e) {
        Arrival(e, {kFrost, kBlue}, Towards(90, 7, Streaks(8, 320, {kWhite, kTeal})));
      }},
-    {G::effect_getfanweiboom, 1.1f, [](Object& e) { Arrival(e, Fire(), Swell("ring", 300, 0.5f, kOrange)); }},
-    {G::effect_gethengxiangboom, 1.1f, [](Object& e) {
-       Emitter sideways = Streaks(2, 380, {kYellow});
- sideways.direction = {-90, 270};
- Arrival(e, {kYellow, kRed}, sideways);
+    {G::effect_getfanweiboom, 1.5f,
+     [](Object& e) {
+       Arrival(e, Fire(), Swell("blast", 190, 0.4f));
+       AddEffect(e, G::effect_lianji, {0, 0}, 0.3f);
      }},
-    {G::effect_fanweiboom, kCarried, [](Object& e) { Glow(e, kRangeShot, "effects/rays", {kOrange, kYellow}); }},
-    {G::effect_hengpaiboom, kCarried, [](Object& e) { Glow(e, kCleanShot, "effects/rays", {kBlue, kFrost}); }},
-    {G::effect_cleanboom, kCarried, [](Object& e) { Glow(e, kRowShot, "effects/swirl", {kRed, kYellow}); }},
-    {G::effect_colorboom, kCarried, [](Object& e) { Glow(e, kRainbowShot, "effects/swirl", {kPink, kTeal, kWhite}); }},
+    {G::effect_gethengxiangboom, 1.5f,
+     [](Object& e) {
+       Emitter sideways = Streaks(2, 380, {kYellow});
+       sideways.direction = {-90, 270};
+       Arrival(e, {kYellow, kRed}, sideways);
+       AddEffect(e, G::effect_lianji, {0, 0}, 0.3f);
+     }},
+    {G::effect_fanweiboom, kCarried,
+     [](Object& e) {
+       Glow(e, kRangeShot, "effects/rays", {kOrange, kYellow});
+     }},
+    {G::effect_hengpaiboom, kCarried,
+     [](Object& e) {
+       Glow(e, kCleanShot, "effects/rays", {kBlue, kFrost});
+     }},
+    {G::effect_cleanboom, kCarried,
+     [](Object& e) {
+       Glow(e, kRowShot, "effects/swirl", {kRed, kYellow});
+     }},
+    {G::effect_colorboom, kCarried,
+     [](Object& e) {
+       Glow(e, kRainbowShot, "effects/swirl", {kPink, kTeal, kWhite});
+     }},
 
-    {G::effect_binboom, 0.8f, [](Object& e) {
+    {G::effect_binboom, 0.8f,
+     [](Object& e) {
        AddLayers(e, {Flash(170, kFrost), Streaks(7, 100, {kWhite}), Debris("shard", 12, 480, 38)});
      }},
-    {G::effect_xueboom, 1.2f, [](Object& e) {
+    {G::effect_xueboom, 1.2f,
+     [](Object& e) {
        AddLayers(e, {Smoke(7, 48, 58, {kWhite, kFrost}), Debris("droplet", 8, 340, 16),
                      After(0.1f, Drift("snowflake", 7, -110, 32))});
      }},
-    {G::effect_zengjiabushuboom, 1, [](Object& e) {
+    {G::effect_zengjiabushuboom, 1,
+     [](Object& e) {
        AddLayers(e, {Flash(190, kGreen), Swell("ring", 190, 0.45f, kGreen),
                      Scatter("star", 8, 90, 26, {kYellow}), Drift("arrow", 6, 220, 40, {kGreen})});
      }},
-    {G::effect_jianshaobushuboom, 1, [](Object& e) {
+    {G::effect_jianshaobushuboom, 1,
+     [](Object& e) {
        Emitter arrows = Drift("arrow", 6, -200, 40, {kRed});
        arrows.rotation = 180;
        AddLayers(e, {Smoke(8, 54, 66, {kSoot}), arrows});
@@ -185,6 +228,12 @@ constexpr Effect kEffects[] = {
 };
 
 }  // namespace
+
+void AddEffect(Object& parent, int number, Vec2 position, float delay) {
+  Object& place = parent.AddChild("effect", position);
+  place.Add<Component>().Invoke(
+      delay, [&place, number] { InstantiateUnder(templates::ParticleExamples(number), place); });
+}
 
 void RegisterNumberedEffects() {
   for (const Effect& effect : kEffects) {

@@ -1,4 +1,5 @@
 #include "board/decor/splash_effect.h"
+#include "board/state/g.h"
 #include "board/state/sort_layers.h"
 #include "board/state/template_paths.h"
 #include "engine/graphics/shapes.h"
@@ -89,6 +90,7 @@ void WinVortex(Object& vortex) {
       .object()
       .Add<IdleMotion>(Idle{.spin = 470});
   AddParticles(whirl, "sparkles", Twinkle(24, 110, Rainbow()));
+  AddEffect(whirl, G::effect_Swirl, {0, 0}, 0.4f);
 }
 
 /// It drops in, rattles, and bursts open just as its booster rises out of it.
@@ -103,6 +105,8 @@ void GiftBox(Object& gift) {
   AddSprite(box, "lid", "scenery/gift_lid", {0, 116});
   AddLayers(gift.AddChild("burst", {0, 100}),
             {After(kOpens, Flash(320, kCream)), After(kOpens, Confetti(40, 1200))});
+  AddEffect(gift, G::effect_AppearProps1, {0, 20}, 0);
+  AddEffect(gift, G::effect_AppearProps2, {0, 110}, kOpens);
   gift.Add<Animation>(Clip(2.5f)
                           .Squash("box", {{0, {0, 0}},
                                           {0.45f, {1, 1}, Ease::kOutBack},
