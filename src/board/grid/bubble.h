@@ -17,6 +17,9 @@ class Sprite;
 /// The tag of the shots that come from the pool of the same name.
 inline constexpr std::string_view kPooledTag = "poolBall";
 
+/// An unwrapped bubble stays a little larger than the rest.
+inline constexpr float kUnwrappedScale = 1.08f;
+
 /// One bubble, piece or shot. Its template adds it; the board's factory gives it its type.
 class Bubble : public Component {
  public:
@@ -42,7 +45,7 @@ class Bubble : public Component {
   Ref<Object> moveColudCh;
   /// The board it belongs to.
   Ref<BubbleManager> bullemanage;
-  /// Where in its parent it comes to rest again, while it shakes.
+  /// Where in its parent it rests; noted when it is first shaken.
   std::optional<Vec2> rest_position;
 
   Index cell() const { return {row, col}; }

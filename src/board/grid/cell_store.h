@@ -35,6 +35,8 @@ class CellStore : public Component {
   Bubble* FindWithinReach(const Test& test) const {
     return FindUpward(max_row_, max_row_ - kReach, test);
   }
+  /// The first bubble within reach that a bubble at `point` would touch.
+  Bubble* Touching(Vec2 point, float epsilon) const;
   /// How many rows above the deepest a shot can touch.
   static constexpr int kReach = 12;
 

@@ -25,6 +25,8 @@ class Aiming {
 
   /// Each frame while the game takes touches.
   void UpdateTouch();
+  /// Has the shooter and the line ride in the pocket.
+  void SetShootLinePoint();
   /// Hides the line, if it is showing.
   void DropLine();
 
@@ -32,8 +34,6 @@ class Aiming {
   void HandleTouchBegan(Finger f);
   void HandleTouchMoved(Finger f);
   void HandleTouchEnded();
-  /// Has the shooter and the line ride in the pocket.
-  void SetShootLinePoint();
 
   BubbleManager& board_;
   Vec2 Begin_point{0, 0};

@@ -83,6 +83,8 @@ class BubbleManager : public Component {
   bool Running() const;
   /// A release of the pocket would fire now.
   bool ReadyToFire() const;
+  /// There is something left to shoot at, so shots are loaded.
+  bool HasTargets() const;
 
   /// Owner of the timed steps of this attempt; they end when the level is loaded again.
   Component& attempt() const { return *attempt_; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "board/grid/bubble.h"
 
 namespace tavrinel {
@@ -64,6 +62,8 @@ class Flight {
   void FixedFireBall();
   /// Ends a shot that will never park and has been removed: the streak breaks and the next loads.
   void LoseShot();
+  /// Frees the launcher for the next shot.
+  void EndFlight();
   void RemoveTrail();
 
   /// What a shot of a type touches at a point; obstacles that act by physics are left out.
@@ -77,8 +77,11 @@ class Flight {
   void GiveBody(Bubble& shot);
   ParkingStateInfo IsFinalParkingIndex(float speed, float epsilon, Vec2 from, Vec2 direction);
   bool HasLeftTheBoard(float y, float next_y) const;
-  Vec2 FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direction);
   ShotContact TouchSubBoard(Vec2 point, float epsilon, int rows_in_view) const;
+
+  // Coming to rest (parking.cpp).
+  Vec2 FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direction);
+  Index CellFor(const ShotContact& contact, Vec2 point) const;
   void ParkBubble(Vec2 currentPosition);
   void ParkOnSubBoard(SubBoard& sub_board);
   void Settle(Bubble& shot, Object& parent, Vec2 centre);

@@ -34,7 +34,6 @@ class ProjectileDragging : public Component {
  private:
   void Start() override;
   void Update() override;
-  void BeforeDraw() override;
   void Drag();
 
   Ref<BubbleManager> bullemanage;

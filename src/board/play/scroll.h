@@ -48,6 +48,7 @@ class Scroll {
   void ScrollIfChanged();
   Routine resetLayer(float wait_time);
   Routine checkMove(float dt);
+  void PlaceTopMarkers();
   void resetTop();
   void UpdateUnderpressure();
   void BlinkWarning();

@@ -58,6 +58,8 @@ class BoardRules {
   // Walks over the board (walks.cpp).
 
   bool IsIndexValid(Index cell) const;
+  /// Valid, and not the missing last cell of an odd row.
+  bool IsOnBoard(Index cell) const { return IsIndexValid(cell) && cell.in_row(); }
   /// The occupied neighbours of a cell, but for a pivot.
   Cells GetRange(Index cell) const;
   /// The group of the shot's colour through a cell, and that of the cell's own type.
@@ -104,7 +106,8 @@ class BoardRules {
   /// Unwraps and recolours the neighbours of a matched cell.
   void CheckbundleBull(Index matched);
   void ChangeColors(Index changer);
-  /// A cloud hops off its bubble.
+
+  /// A cloud hops off its bubble (clouds.cpp).
   Routine CheckMoveCloud(Index host_cell);
 
   // Eruptions (eruptions.cpp).
@@ -197,6 +200,8 @@ class BoardRules {
   void Rescue(Bubble& animal);
   /// Destroys the bubble in a cell if its type is `expected` and no rule has taken it.
   bool Take(Index cell, BubbleType expected);
+  /// Takes a centre and the petals around it, from any of their cells; tells if it had a centre.
+  bool TakeFlower(Index cell, BubbleType petal, bool (*is_centre)(BubbleType));
 
   BubbleManager& board_;
   CellStore& cells_;
@@ -215,10 +220,11 @@ class BoardRules {
   void BullShake(Index landing);
   void CountMatch();
   void Activate(Index cell, Index landing, BubbleType shot);
+  void Blast(Cells area, Index bomb);
   void RemoveWithShot(Cells cells, Index landing);
   void ChangeShots(int change, Index counter, Index landing);
   Bubble& CreateBubble(Index cell, BubbleType type);
-  void HopCloud(Object& cloud, Vec2 from, Bubble& target);
+  static void HopCloud(Object& cloud, Vec2 from, Bubble& target);
   static void onMoveCloudEnd(Object& cloud);
   static Routine EditTypeOfBubble(Ref<Bubble> host);
   void Erupt(Index emitter, const Eruption& eruption);

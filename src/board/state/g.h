@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
-#include <glm/vec3.hpp>
+
 #include <string>
+
+#include "engine/core/math.h"
 
 namespace tavrinel {
 
@@ -31,7 +33,7 @@ struct G {
   /// The step of the aim line's sight path.
   static constexpr float lineSpeed = 40;
   /// Where the launcher's pocket has been dragged to.
-  inline static glm::vec3 _shoot_point{0, 0, 0};
+  inline static Vec2 _shoot_point{0, 0};
   /// The launcher's pocket is held.
   inline static bool ball_can_move = false;
 

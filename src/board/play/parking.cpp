@@ -1,0 +1,120 @@
+#include "board/pieces/turning_board.h"
+#include "board/play/bubble_manager.h"
+#include "board/play/flight.h"
+#include "board/rules/classic_rules.h"
+#include "board/state/game_type.h"
+#include "board/state/template_paths.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+
+namespace tavrinel {
+
+namespace {
+
+/// A shot backs out of a taken cell in steps of this length, and at most this many.
+constexpr float kBackStep = 2;
+constexpr int kMostBackSteps = 100;
+
+/// Leaves a parked shot with the physics that a bubble of the classic board needs in this level.
+void FitForClassicBoard(Object& shot, bool haveScheme) {
+  if (!haveScheme) shot.Remove<RigidBody>();
+  shot.SetLayer(haveScheme ? G::SchemeParkLayer : G::DefaultLayer);
+  auto* collider = shot.Get<CircleCollider>();
+  if (IsMonsterGame()) {
+    if (!collider) shot.Add<CircleCollider>(20.0f);  // monsters can rest on it
+  } else if (collider && !haveScheme) {
+    collider->SetEnabled(false);
+  }
+}
+
+}  // namespace
+
+Vec2 Flight::FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direction) {
+  landing_board_ = contact.sub_board;
+  const CellStore& cells = contact.sub_board ? *contact.sub_board->boxGrid : board_._grid;
+  park_index = CellFor(contact, point);
+  if (!cells.Get(park_index)) return point;
+
+  const BubbleType shot = board_.queue._shooter->type;
+  for (int i = 0; i < kMostBackSteps; ++i) {
+    if (Approximately(point.x, from.x) && Approximately(point.y, from.y)) break;
+    point -= kBackStep * direction;
+    const ShotContact still = IsCollidingOthers(point, collisionEpsilon, shot);
+    if (!still) break;
+    if (still.sub_board == contact.sub_board) contact = still;
+  }
+  park_index = CellFor(contact, point);
+  return contact.sub_board ? point : board_.CellPosition(park_index);
+}
+
+Index Flight::CellFor(const ShotContact& contact, Vec2 point) const {
+  if (contact.sub_board) return contact.sub_board->LandingCell(*contact.collider_ball, point);
+  if (!IsTurningGame()) return Misc::PositionToIndex(board_._boundRect, point);
+  return Misc::PositionToRotalIndex2(*contact.collider_ball, point, board_._grid, board_.squares);
+}
+
+void Flight::ParkBubble(Vec2 currentPosition) {
+  const Index cell = park_index;
+  const Bubble* in_the_way = board_._grid.Get(cell);
+  if (in_the_way && IsBounceBoard(in_the_way->type)) {
+    _dx = -_dx;
+    _dy = -_dy;
+    return;
+  }
+  if (in_the_way || !board_.rules->IsOnBoard(cell)) {
+    DiscardShot();
+    return;
+  }
+
+  Bubble& shot = *board_.queue._shooter;
+  const Vec2 centre = board_.CellPosition(cell);
+  FitForClassicBoard(shot.object(), board_.factory.haveScheme);
+  Settle(shot, board_.BubbleParent(), centre);
+  board_._grid.Set(cell, shot);
+  if (IsTurningGame()) {
+    board_.links.turning->Rotate(board_.aiming.shoot_point_move(), centre, board_._boundRect,
+                                 board_._grid);
+  }
+
+  board_.rules->Land(cell, currentPosition);
+  board_.scroll.GetMoveDistance();
+  EndFlight();
+  if (board_.sub_boards.Hanging()) board_.sub_boards.createMesh->GetMaxCol();
+}
+
+void Flight::ParkOnSubBoard(SubBoard& sub_board) {
+  if (sub_board.boxGrid->Get(park_index)) {
+    DiscardShot();
+    return;
+  }
+  Bubble& shot = *board_.queue._shooter;
+  shot.object().Remove<RigidBody>();
+  shot.object().Remove<CircleCollider>();
+  Settle(shot, *sub_board.BallOfContain, sub_board.squares.GetSquare(park_index).position());
+  sub_board.boxGrid->Set(park_index, shot);
+  sub_board.checkBall = shot;
+  sub_board.StopBubble();
+}
+
+void Flight::Settle(Bubble& shot, Object& parent, Vec2 centre) {
+  RemoveTrail();
+  shot.isEnergyCollision = shot.isShooter = ball_is_fire = false;
+  Object& object = shot.object();
+  object.SetInterpolated(false);
+  object.SetParent(&parent);
+  object.SetPosition(centre).SetSortLayer(std::nullopt);
+
+  const Ref<Object> subEffect = scene().pool(kPooledTag).Spawn(templates::baiquan, centre, &object);
+  board_.attempt().Invoke(0.5f, [subEffect] { setDeSpawn(subEffect); });
+}
+
+void Flight::DiscardShot() {
+  Bubble& shot = *board_.queue._shooter;
+  shot.isEnergyCollision = shot.isShooter = false;
+  shot.BeginRemove(0.01f, "boom0");
+  EndFlight();
+}
+
+void Flight::setDeSpawn(Object* subEffect) { Pool::Despawn(subEffect); }
+
+}  // namespace tavrinel

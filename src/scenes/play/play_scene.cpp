@@ -1,0 +1,55 @@
+#include "scenes/play/play_scene.h"
+
+#include "board/pieces/turning_board.h"
+#include "board/play/bubble_manager.h"
+#include "engine/physics/physics.h"
+#include "subboards/hung_board.h"
+#include "subboards/move_bubble_grid.h"
+#include "subboards/rotating_board.h"
+
+namespace tavrinel {
+
+namespace {
+
+Object& AddBar(Object& hung_board, std::string name) {
+  Object& bar = hung_board.AddChild(std::move(name)).SetLayer(G::MoveLayer).SetActive(false);
+  bar.Add<BoxCollider>();
+  return bar;
+}
+
+/// The empty boards, which each level fills.
+void BuildBoards(Object& root, BoardLinks& links) {
+  links.ball_parent = root.AddChild("ball_parent");
+
+  links._Meshes = root.AddChild("-Meshes");
+  links.turning = links._Meshes->Add<RoundedLevel>();
+  links.Meshes = links._Meshes->AddChild("-Ball");
+
+  Object& hung = root.AddChild("CreateParent").SetActive(false);
+  hung.Add<MoveBubbleGrid>();
+  hung.Add<RoundedMoveLevel>();
+  auto& mesh = hung.Add<CreateMesh>();
+  mesh.ColliderOne = AddBar(hung, "ColliderOne");
+  mesh.ColliderTwo = AddBar(hung, "ColliderTwo");
+  mesh.BallOfContain = hung.AddChild("BallOfContain");
+  links.CreateParent = hung;
+}
+
+}  // namespace
+
+void BuildPlayScene(Object& root) {
+  Object& controller = root.AddChild("Controller");
+  controller.tag = "BallController";
+  auto& board = controller.Add<BubbleManager>();
+
+  BuildBoards(root, board.links);
+  BuildScenery(root, board);
+  BuildLauncher(root, board);
+  BuildCatchers(root, board);
+  BuildFigures(root, board);
+  BuildPlayInterface(root, board);
+  BuildTutorial(root, board);
+  ConnectServices(board);
+}
+
+}  // namespace tavrinel

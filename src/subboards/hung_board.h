@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "board/play/ports.h"
+#include "subboards/sub_board_rules.h"
+
+namespace tavrinel {
+
+/// The hung sub-board. One object of the scene serves every attempt.
+class CreateMesh : public HungBoard {
+ public:
+  /// The left and the right bar, each with a box collider.
+  Ref<Object> ColliderOne;
+  Ref<Object> ColliderTwo;
+  /// One rope for each rope bubble.
+  std::vector<Ref<Object>> hinges;
+  /// Made when the board is built.
+  std::unique_ptr<HungRules> rules;
+
+  void startCreate() override;
+  void TieRope(Bubble& one) override;
+  Index LandingCell(const Bubble& hit, Vec2 position) const override;
+  void StopBubble() override;
+  void GetMaxCol() override;
+  int GetMax_boxCross() override;
+  void dropAllBox() override;
+  void resetHinges() override;
+
+ private:
+  void ResetSquare() { squares.Clear(); }
+  void LoadData();
+  void ShowBars(bool shown);
+
+  Ref<BubbleManager> bullmanger;
+};
+
+}  // namespace tavrinel
