@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "board/pieces/fall_effect.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/reset.h"
 #include "engine/core/random.h"
@@ -71,10 +72,8 @@ Routine Bubble::ShooterBall(float wait) {
   PlaySound("shooter_ball_sound");
   const auto sideways = static_cast<float>(rng().Range(-30000, 30000));
   const auto upward = static_cast<float>(rng().Range(45000, 55000));
-  object().GetOrAdd<RigidBody>().SetKinematic(false).SetGravityScale(60).AddForce(
-      {sideways, upward});
-  object().GetOrAdd<CircleCollider>().SetFriction(0).SetEnabled(true);
-  object().SetLayer(G::FallLayer);
+  FallEffect::MakeLoose(object());
+  object().Get<RigidBody>()->AddForce({sideways, upward});
 }
 
 Bubble::Type Bubble::CharToType(int token) {

@@ -1,10 +1,9 @@
 #include "board/pieces/fall_effect.h"
 
 #include "board/pieces/obstacles.h"
-#include "board/play/bubble_manager.h"
+#include "board/state/g.h"
 #include "board/state/sort_layers.h"
 #include "engine/core/random.h"
-#include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
 
 namespace tavrinel {
@@ -41,9 +40,6 @@ void FallEffect::MakeLoose(Object& bubble) {
 }
 
 void FallEffect::Start() {
-  // It must no longer shake, scroll or turn with the board that it has left.
-  KillTweens(object());
-  if (const BubbleManager* board = BubbleManager::Find()) object().SetParent(&board->loose());
   Disarm(object());
   Launch();
 }

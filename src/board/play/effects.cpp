@@ -32,7 +32,7 @@ void EndAfterOneRound(Particles& particles) {
 
 void PlaySound(std::string_view clip) { AudioManager::Instance()->PlaySound(clip); }
 
-void BoardEffects::createEffect(int index, Vec2 position) {
+Object& BoardEffects::createEffect(int index, Vec2 position) {
   const bool pooled = index == G::effect_boom2;
   const std::string path = templates::ParticleExamples(index);
   Object& effect = pooled ? scene().pool(kPooledTag).Spawn(path, position, &board_.loose())
@@ -40,17 +40,20 @@ void BoardEffects::createEffect(int index, Vec2 position) {
   if (!effect.own_sort_layer()) effect.SetSortLayer(kSortEffects);
   if (pooled) {
     board_.attempt().StartRoutine(HideEffect(effect));
-    return;
+    return effect;
   }
   if (auto* particles = effect.Get<Particles>(); particles && particles->emitter().loop) {
     EndAfterOneRound(*particles);
   }
   onScreenParticles.emplace_back(effect);
+  return effect;
 }
 
 void BoardEffects::AddBullBoomEffect(BubbleType type, Vec2 position) {
   const CatalogueEntry& entry = LookUp(type);
-  if (entry.pop_effect >= 0) createEffect(entry.pop_effect, position);
+  if (entry.pop_effect < 0) return;
+  const Object* drops = createEffect(entry.pop_effect, position).Child("tint");
+  if (drops && IsBoardColor(type)) drops->Get<Particles>()->color = GetSplashColor(type);
   if (!entry.pop_sound.empty()) PlaySound(entry.pop_sound);
 }
 

@@ -18,7 +18,7 @@ class BoardEffects {
   explicit BoardEffects(BubbleManager& board) : board_(board) {}
 
   /// Shows an effect number of `G`.
-  void createEffect(int index, Vec2 position);
+  Object& createEffect(int index, Vec2 position);
   /// The pop effect and sound of a type.
   void AddBullBoomEffect(BubbleType type, Vec2 position);
   /// Forgets the effects that have ended, every five seconds, for ever.

@@ -15,7 +15,7 @@ void Dress(Bubble& bubble) {
   BubbleType look = bubble.type;
   if (IsRope(look)) {
     look = TypeOf(look - kRopeOffset);
-    AddSprite(bubble.object(), "knot", "pieces/rope_knot");
+    AddSprite(bubble.object(), "knot", "pieces/rope_knot", {0, 0}, 1);
   } else if (IsCloud(look)) {
     look = TypeOf(look - EditType);
     bubble.moveColudCh = InstantiateUnder(templates::MoveCloudPrefab, bubble.object());

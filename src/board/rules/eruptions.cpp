@@ -4,7 +4,6 @@
 #include "board/rules/board_rules.h"
 #include "engine/graphics/sprite.h"
 #include "engine/motion/animation.h"
-#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 
@@ -55,14 +54,12 @@ void BoardRules::ColdEruptionRightOblique(Index emitter) { Erupt(emitter, {.jets
 
 void BoardRules::EditBubbleColdType(Bubble& bubble) {
   Object& object = bubble.object();
-  if (bubble.type == kMoreShots || bubble.type == kFewerShots) {
+  const BubbleType was = bubble.type;
+  if (was == kMoreShots || was == kFewerShots || was == kVortex || was == kLightning) {
     if (Object* sign = object.Child("child")) sign->SetActive(false);
-  } else if (IsEmitter(bubble.type)) {
-    bubble.render().order = -1;
-  } else if (bubble.type == kVortex) {
-    object.Remove<Animator>();
     object.Remove<Animation>();
   }
+  if (IsEmitter(was)) bubble.render().order = -1;
   bubble.Become(kSnow);
   bubble.initLevel();
 }
