@@ -1,0 +1,74 @@
+// Starts the real program, as a player's shell would.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/storage/files.h"
+#include "support/paths.h"
+
+namespace tavrinel {
+namespace {
+
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+ protected:
+  /// Runs it in the test's folder, with no display, and gives its exit status.
+  int Run(const std::string& arguments) {
+    const std::string command = fmt::format(
+        "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' timeout 60 '{1}/bin/tavrinel' {2} >output 2>&1",
+        dir_.path().string(), BinaryDir().string(), arguments);
+    const int status = std::system(command.c_str());
+    output_ = ReadFile(dir_.path() / "output").value_or("");
+    return WEXITSTATUS(status);
+  }
+
+  void ExpectRefusal(const std::string& arguments, const std::string& reason) {
+    EXPECT_EQ(Run(arguments), 1) << arguments;
+    EXPECT_THAT(output_, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(output_, '\n'), 1) << output_;
+  }
+
+  TempDir dir_;
+  std::string output_;
+};
+
+TEST_F(Program, HelpNeedsNoDisplay) {
+  EXPECT_EQ(Run("--help"), 0);
+  EXPECT_THAT(output_, HasSubstr("--levels-dir"));
+}
+
+TEST_F(Program, WhatStopsTheStartIsSaidInOneLine) {
+  dir_.Write("broken.json", "{");
+  dir_.Write("levels/leveldata7.txt", "1 2\n1 x\n");
+  ExpectRefusal("", "display");
+  ExpectRefusal("--colour", "--colour");
+  ExpectRefusal("--level 501", "--level");
+  ExpectRefusal("--seed many", "--seed");
+  ExpectRefusal("--size 480", "WxH");
+  ExpectRefusal("--size 0x800", "WxH");
+  ExpectRefusal("--levels-dir nowhere", "nowhere");
+  ExpectRefusal("--settings absent.json", "absent.json: cannot be read");
+  ExpectRefusal("--settings broken.json", "broken.json: parse error at line 1");
+  ExpectRefusal("--levels-dir levels --level 7", "leveldata7.txt:2:");
+
+  const DataFiles first_copy(dir_.path() / "tavrinel");
+  ExpectRefusal("", "another copy of the game");
+}
+
+TEST_F(Program, TheScanReportsTheFirstNewCodeOfEachLevelAndFailsOnABadOne) {
+  dir_.Write("levels/leveldata1.txt", "1 2");
+  dir_.Write("levels/leveldata2.txt", "2 1");
+  dir_.Write("levels/leveldata660.txt", "1\n- 34 35");
+  EXPECT_EQ(Run("--scan-levels --levels-dir levels"), 0);
+  EXPECT_THAT(output_, HasSubstr("LevelData == 1_1\n660_34\n"));
+
+  dir_.Write("levels/leveldata3.txt", "x");
+  EXPECT_EQ(Run("--scan-levels --levels-dir levels"), 1);
+  EXPECT_THAT(output_, HasSubstr("leveldata3.txt:1:"));
+}
+
+}  // namespace
+}  // namespace tavrinel
