@@ -8,12 +8,12 @@
 #include "engine/backend/platform.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/services/services.h"
 #include "services/settings.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {
@@ -44,8 +44,7 @@ void ShowFrameRate() {
 /// Does what the title and the map would have done on the way to a level.
 void OpenLevel(int level) {
   platform().SetKeepAwake(true);
-  Commondata::game_music = prefs().GetInt(G::music_name, 1);
-  Commondata::game_sound = prefs().GetInt(G::sound_name, 1);
+  LoadAudioSwitches();
   Commondata::game_is_first_loading = false;
   Commondata::button_is_first_loading = false;
   scene().root().AddChild("InputLevel").Add<InputLevel>(level);

@@ -2,6 +2,8 @@
 
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/services/services.h"
+#include "services/play_games/google_login.h"
 #include "services/settings.h"
 #include "ui/map/marker.h"
 #include "ui/menu/tasks.h"
@@ -57,6 +59,12 @@ TaskNumber& AddRewardButtons(MainMenu& menu) {
 
 void AddSocialButtons(MainMenu& menu) {
   Object& left = AddAnchored(menu.object(), "Social", Anchor::kTopLeft, {kColumnInset, -116});
+  GoogleLogin& login = AddSignIn(menu.object());
+  AddSideButton(left, "sign_in", {0, 0}, "gamepad", "Profile", [&login] { login.buttonClicked(); });
+  menu.GoogleFriendPanel = AddFriendsPanel(menu.object(), [&menu] {
+ PlayClick();
+ menu.closeGoogleFriendPanel();
+ });
   AddSideButton(left, "friends", {0, -kColumnStep}, "friends", "Friends", [&menu] { menu.FbInviteFriends(); });
 
   if (settings().recommended_app.url.empty()) return;

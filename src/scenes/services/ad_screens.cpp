@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
+#include "ui/switches.h"
 #include "scenes/services/tips.h"
 
 namespace tavrinel {

@@ -1,6 +1,6 @@
 #include "scenes/services/parts.h"
 
-#include "board/state/audio_manager.h"
+#include "engine/graphics/shapes.h"
 #include "engine/widgets/grid.h"
 #include "scenes/kit/kit.h"
 
@@ -16,11 +16,10 @@ Object& AddScrollingList(Object& panel, Vec2 position, float height, float row_h
 }
 
 Sprite& AddPortrait(Object& parent, std::string_view stand_in, Vec2 position, float size) {
+  parent.AddChild("mount", position).Add<Rectangle>(Vec2{size * 0.86f}, Color::Hex(0xffe3b3));
   Sprite& picture = AddSprite(parent, "Icon", stand_in, position).SetSize(Vec2{size * 0.86f});
   kit::AddPicture(parent, "frame", "ui/services/frame", position, size);
   return picture;
 }
-
-void PlayClick() { AudioManager::Instance()->PlaySound("btn_click"); }
 
 }  // namespace tavrinel

@@ -22,9 +22,6 @@ Object& AddScrollingList(Object& panel, Vec2 position, float height, float row_h
 /// A square picture in a frame, as the child "Icon" of `parent`.
 Sprite& AddPortrait(Object& parent, std::string_view stand_in, Vec2 position, float size);
 
-/// Plays the click of a button.
-void PlayClick();
-
 std::shared_ptr<HouseAdScreens> MakeHouseAdScreens();
 
 void OpenAchievements(const LocalPlayGames& games);

@@ -5,6 +5,7 @@
 #include "engine/widgets/grid.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
+#include "ui/switches.h"
 #include "services/providers/local_play_games.h"
 
 namespace tavrinel {

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
+#include "ui/switches.h"
 #include "scenes/services/services.h"
 #include "services/play_games/google_friends_list.h"
 #include "services/play_games/google_login.h"
@@ -55,11 +56,10 @@ void AddSignedInPanel(Object& root, GoogleLogin& login) {
 
 }  // namespace
 
-Object& AddSignInButton(Object& root, Object& parent, Vec2 position, float size) {
+GoogleLogin& AddSignIn(Object& root) {
   auto& login = root.AddChild("GoogleLogin").Add<GoogleLogin>();
   AddSignedInPanel(root, login);
-  return kit::AddIconButton(parent, "sign_in", position, "gamepad", kit::Hue::kCream,
-                            [&login] { login.buttonClicked(); }, size);
+  return login;
 }
 
 Object& AddFriendsPanel(Object& root, std::function<void()> on_close) {

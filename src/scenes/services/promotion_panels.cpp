@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
+#include "ui/switches.h"
 #include "scenes/services/services.h"
 #include "services/promotion/cross_promo_controller.h"
 #include "services/promotion/more_apps_handler.h"

@@ -6,12 +6,14 @@
 
 namespace tavrinel {
 
+class GoogleLogin;
+
 /// Starts the ad service, unless the settings switch it off, and the play-games provider. Both last
 /// as long as the engine.
 void StartServices();
 
-/// Adds the button "sign_in" under `parent`, and the signed-in panel that it opens under `root`.
-Object& AddSignInButton(Object& root, Object& parent, Vec2 position, float size);
+/// The hidden signed-in panel, and the component that answers the sign-in button.
+GoogleLogin& AddSignIn(Object& root);
 
 /// The hidden panel that lists the player's friends.
 Object& AddFriendsPanel(Object& root, std::function<void()> on_close);

@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "scenes/figures/figures.h"
 #include "scenes/kit/kit.h"
+#include "scenes/services/services.h"
 #include "services/settings.h"
 #include "ui/title/title_controller.h"
 
@@ -122,6 +123,7 @@ void BuildTitleScene(Object& root) {
                 [&controller] { controller.StartButton(); })
       .Add<IdleMotion>(Idle{.period = 1.3f, .swell = 0.03f});
   AddMoreGames(title, controller);
+  AddPromotions(root);
   pictures().Preload("ui/kit/");
   pictures().Preload("ui/map/levels/");
 }
