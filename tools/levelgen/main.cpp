@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <thread>
 
 #include "levelgen/checker.h"
 #include "levelgen/composer.h"
 #include "levelgen/contact_sheet.h"
+#include "levelgen/report.h"
+#include "levelgen/tuner.h"
 
 namespace tavrinel::levelgen {
 namespace {
@@ -16,6 +19,23 @@ struct Options {
   std::filesystem::path design = "tools/levelgen/design";
   std::filesystem::path levels = "assets/levels";
   std::filesystem::path build = "build";
+  std::filesystem::path plot;
+  std::vector<int> only;
+  int jobs = static_cast<int>(std::thread::hardware_concurrency());
+  Effort effort;
+  int first_seed = 1;
+  int seeds = 10;
+
+  Playtest playtest() const { return {build / "bin/autoplay", jobs}; }
+
+  /// The levels or recipes that the command is about.
+  template <class T>
+  std::vector<T> Chosen(std::vector<T> all) const {
+    std::erase_if(all, [&](const T& one) {
+      return !only.empty() && std::ranges::count(only, one.number) == 0;
+    });
+    return all;
+  }
 };
 
 std::vector<Level> ReadAll(const Options& options) {
@@ -47,6 +67,22 @@ int DrawSheets(const Options& options) {
   return 0;
 }
 
+int Retune(const Options& options) {
+  std::map<int, Tuning> tunings = ReadTunings(options.design);
+  Tune(options.Chosen(ReadPlan(options.design)), options.playtest(), options.effort, tunings);
+  WriteTunings(tunings, options.design);
+  return Write(options);
+}
+
+int Measure(const Options& options) {
+  const auto trials =
+      options.playtest().Try(options.Chosen(ReadAll(options)), options.first_seed, options.seeds);
+  if (trials.empty()) throw std::runtime_error("there is no such level");
+  fmt::print("{}", Summary(trials));
+  if (!options.plot.empty()) WriteText(options.plot, DifficultyCurve(trials));
+  return 0;
+}
+
 int Run(int argc, char** argv) {
   Options options;
   CLI::App app("Writes Tavrinel's levels from their plan. Run it in the root of the checkout.");
@@ -57,10 +93,26 @@ int Run(int argc, char** argv) {
   const CLI::App* const check = app.add_subcommand("check", "Only check the level files");
   const CLI::App* const sheets =
       app.add_subcommand("sheets", "Draw contact sheets of the level files");
+  CLI::App* const tune =
+      app.add_subcommand("tune", "Settle rolls and stocks by play, and write the levels");
+  tune->add_option("--seeds", options.effort.seeds, "Games for each player and roll")
+      ->check(CLI::PositiveNumber);
+  tune->add_option("--rolls", options.effort.rolls, "The most rolls to try for a level");
+  CLI::App* const measure = app.add_subcommand("measure", "Play the level files and report");
+  measure->add_option("--seeds", options.seeds, "Games for each player")
+      ->check(CLI::PositiveNumber);
+  measure->add_option("--first-seed", options.first_seed, "Tuning uses the seeds from 1000 on");
+  measure->add_option("--plot", options.plot, "Where to save the difficulty curve");
+  for (CLI::App* const command : {tune, measure}) {
+    command->add_option("levels", options.only, "Level numbers; all if none is given");
+    command->add_option("--jobs", options.jobs, "Games played at once");
+  }
   CLI11_PARSE(app, argc, argv);
 
   if (*check) return Check(options);
   if (*sheets) return DrawSheets(options);
+  if (*tune) return Retune(options);
+  if (*measure) return Measure(options);
   return Write(options);
 }
 

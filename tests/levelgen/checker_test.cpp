@@ -1,0 +1,109 @@
+#include "levelgen/checker.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/paths.h"
+
+namespace tavrinel::levelgen {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+Level Shipped(int number) { return ReadLevel(number, SourceDir() / "assets/levels"); }
+
+using Damage = std::function<void(Level&)>;
+
+Damage Put(int row, int col, int code, Figure Level::*figure = &Level::board) {
+  return [=](Level& level) { (level.*figure).Set(Spot::At(row, col), code); };
+}
+
+Damage Header(int LevelHeader::*field, int value) {
+  return [=](Level& level) { level.header.*field = value; };
+}
+
+/// Rewrites every cell that holds `from`.
+Damage Swap(int from, int to) {
+  return [=](Level& level) {
+    for (const Spot spot : level.board.Where([&](int code) { return code == from; }))
+      level.board.Set(spot, to);
+  };
+}
+
+void HangLongChain(Level& level) {
+  for (int row = 1; row <= 20; ++row) level.board.Set(Spot::At(row, 0), 1 + row % 3);
+}
+
+// The boards below are hand-drawn ones, which no tuning changes.
+TEST(Checker, NamesEachWayToSpoilALevel) {
+  const struct {
+    int level;
+    Damage damage;
+    const char* fault;
+  } cases[] = {
+      {1, [](Level& level) { level.board = {}; }, "no bubble"},
+      {1, Header(&LevelHeader::shots, 0), "no shot"},
+      {1, Header(&LevelHeader::target, 12), "out of reach"},
+      {1, Put(9, 0, 1), "(9, 0) hangs from nothing"},
+      {1, Put(2, 2, 67), "unknown code"},
+      {1, Put(2, 2, 51), "animal outside a rescue"},
+      {1, Swap(3, 4), "first shot has no match"},
+      {1, HangLongChain, "shaft"},
+      {2, Put(0, 3, 51), "can never drop"},
+      {2, Header(&LevelHeader::target, 7), "out of reach"},
+      {2, Put(1, 0, 42), "must not freeze"},
+      {8, Header(&LevelHeader::target, 7), "too little time"},
+      {8, Put(0, 0, 31), "can never drop"},
+      {10, Put(4, 5, 1), "not the pivot"},
+      {10, Put(4, 4, 32), "can never drop"},
+      {10, Put(4, 1, 1), "too far from the pivot"},
+      {14, Swap(55, 1), "broken piece"},
+      {18, Swap(160, 159), "monster of another type"},
+      {18, Put(5, 4, 2), "not cradled"},
+      {18, Put(4, 4, 2), "no room"},
+      {18, Put(8, 5, 31), "no free fall"},
+      {79, Put(8, 2, 2), "in the wheel's way"},
+      {79, Put(4, 4, 46, &Level::layout), "does not work on a wheel"},
+      {79, Put(4, 4, 6, &Level::layout), "foreign colour"},
+      {79, Swap(80, 0), "markers disagree"},
+      {90, Swap(81, 86), "colour is not offered"},
+      {90, Put(0, 5, 0, &Level::layout), "cannot carry"},
+      {90, [](Level& level) { Swap(80, 0)(level), Put(14, 5, 80)(level); }, "out of view"},
+      {90, Header(&LevelHeader::game_type, kCeiling), "takes no sub-board"},
+      {352, Swap(92, 1), "broken piece"},
+  };
+  for (const auto& [number, damage, fault] : cases) {
+    Level level = Shipped(number);
+    damage(level);
+    EXPECT_THAT(LevelFaults(level), Contains(HasSubstr(fault))) << "level " << number;
+  }
+}
+
+TEST(Checker, NamesRepeatsGapsAndEarlyArrivals) {
+  std::vector<Level> levels = {Shipped(1), Shipped(3), Shipped(3), Shipped(8)};
+  levels[1].number = 2;
+  levels[3].number = 4;
+  Put(2, 2, kRangeBomb)(levels[0]);
+  const Faults faults = CampaignFaults(levels);
+  for (const char* fault : {"level 3 repeats level 2", "level 3 is the third of its type",
+                            "range bomb first shows in level 1", "type 1 first shows in level 4",
+                            "too few levels of type lion", "too few levels with sub-board 2",
+                            "too few levels with code 46"}) {
+    EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+  }
+}
+
+TEST(Checker, RefusesABlankLastLineAndALongOddRow) {
+  for (const char* grid : {"1 1 1\n\n", "1 1 1\n1 1 1 1 1 1 1 1 1 1 1\n"}) {
+    const TempDir folder;
+    folder.Write("leveldatashoot1.txt", "9\ntype 2\ngoal 11\n");
+    folder.Write("leveldata1.txt", grid);
+    EXPECT_THROW(ReadLevel(1, folder.path()), LevelError) << grid;
+  }
+}
+
+}  // namespace
+}  // namespace tavrinel::levelgen
