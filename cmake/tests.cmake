@@ -9,7 +9,7 @@ target_precompile_headers(test_pch PRIVATE ${common_headers} <gtest/gtest.h> <gm
 target_link_libraries(test_pch PRIVATE GTest::gmock)
 
 add_folder_library(test_support ${PROJECT_SOURCE_DIR}/tests/support test_pch)
-target_link_libraries(test_support PUBLIC engine GTest::gmock PRIVATE PkgConfig::httplib)
+target_link_libraries(test_support PUBLIC engine GTest::gmock PRIVATE scenes PkgConfig::httplib)
 set_source_files_properties(tests/support/paths.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
   COMPILE_DEFINITIONS "SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";BINARY_DIR=\"${PROJECT_BINARY_DIR}\"")
 

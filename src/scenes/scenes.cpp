@@ -2,14 +2,18 @@
 
 #include "engine/scene/scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/play/play_scene.h"
+#include "scenes/templates/templates.h"
 #include "scenes/title/title_scene.h"
 
 namespace tavrinel {
 
 void RegisterScenes() {
+  RegisterTemplates();
+  RegisterMenuTemplates();
   scene().RegisterScene("MainStartScene", BuildTitleScene);
   scene().RegisterScene("MainMenuScene", BuildMenuScene);
-  RegisterMenuTemplates();
+  scene().RegisterScene("MainPlayScene", BuildPlayScene);
 }
 
 }  // namespace tavrinel
