@@ -27,10 +27,10 @@ void PlayLevelTest::NewGame(std::uint64_t seed) {
 }
 
 void PlayLevelTest::Load(const TestLevel& level) {
-  resources().SetText(HeaderResource(level.number),
-                      Lines({std::to_string(level.shots), "type " + std::to_string(level.type),
-                             "goal " + std::to_string(level.goal),
-                             "add " + std::to_string(level.add_type)}));
+  resources().SetText(
+      HeaderResource(level.number),
+      Lines({std::to_string(level.shots), "type " + std::to_string(level.type),
+             "goal " + std::to_string(level.goal), "add " + std::to_string(level.add_type)}));
   resources().SetText(GridResource(level.number), Lines(level.rows));
   resources().SetText(LayoutResource(level.number), Lines(level.layout));
   Commondata::level_number = level.number;
@@ -46,13 +46,7 @@ void PlayLevelTest::Open(const TestLevel& level) {
 void PlayLevelTest::WaitUntilReady() {
   const BubbleManager& playing = board();
   const auto ready = [&] { return playing.ReadyToFire() && !Commondata::ShootBallIsMove; };
-  const auto goal_waits = [&] { return playing.isGuide && robot::CanTap("GameTargetPanel"); };
-  while (!ready()) {
-    if (!robot::RunUntil([&] { return ready() || goal_waits(); })) {
-      throw robot::Failure("the launcher never got ready");
-    }
-    if (goal_waits()) robot::Tap("GameTargetPanel");
-  }
+  if (!robot::RunUntil(ready)) throw robot::Failure("the launcher never got ready");
 }
 
 void PlayLevelTest::LoadShot(int type) { board().queue._shooter->Become(TypeOf(type)); }

@@ -38,7 +38,7 @@ class PlayLevelTest : public testing::Test {
   void Load(const TestLevel& level);
   /// Opens the play scene and waits until the first shot can be fired.
   void Open(const TestLevel& level);
-  /// Runs, closing the goal panel if it comes, until a shot can be fired.
+  /// Runs until a shot can be fired.
   static void WaitUntilReady();
 
   static BubbleManager& board() { return *BubbleManager::Find(); }
