@@ -88,6 +88,8 @@ float Font::Advance(char32_t letter, char32_t next) {
   if (!is_new) return entry->second;
   TTF_Font* face = faces().measuring;
   int advance = Metrics(face, letter).advance;
+  // The typeface's own space is too narrow to part words that have an outline.
+  if (letter == ' ') advance += kMeasuringSize / 12;
   // Letters are drawn one by one, so an "f" must not be measured as part of a ligature.
   if (next != 0 && letter != 'f' && std::max(letter, next) < 0xd800) {
     const auto first = static_cast<Uint16>(letter);
