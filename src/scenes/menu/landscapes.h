@@ -25,6 +25,8 @@ struct Landscape {
   std::vector<std::string_view> litter;
   /// How many trees a section has room for at most.
   int tree_count;
+  /// How fast its "weather" (petals, leaves, snow, fireflies) sinks; 0 where it has none.
+  float weather_speed = 0;
 };
 
 /// The landscape of a section, counted from 0.

@@ -73,7 +73,7 @@ buttonImageSet& AddSection(Object& map, int index, MapBubbtonTextureChange& hub)
 Dogpath& AddMarker(Object& map) {
   Object& marker = AddSprite(map, "marker", "ui/map/marker").object().SetSortLayer(kSortLauncher);
   auto& face = marker.Add<DrawImage>();
-  face.rawPicTexture = AddSprite(marker, "face", "", {0, 13}).SetSize({58, 52});
+  face.rawPicTexture = AddSprite(marker, "face", "", {0, 11}).SetSize({57, 51});
   face.DogTexture = "figures/stills/fox_head";
   return marker.Add<Dogpath>();
 }

@@ -4,6 +4,7 @@
 
 #include "board/state/sort_layers.h"
 #include "engine/core/random.h"
+#include "engine/graphics/particles.h"
 #include "engine/graphics/shapes.h"
 #include "engine/graphics/sprite.h"
 #include "scenes/menu/landscapes.h"
@@ -40,6 +41,7 @@ class Painter {
     Scatter(land_.props, 8, 0, 215);
     Scatter(land_.trees, land_.tree_count / 2, 60, 255);
     PaintLitter();
+    if (land_.weather_speed != 0) AddWeather();
   }
 
  private:
@@ -128,17 +130,22 @@ class Painter {
     for (int i = 0; i < count; ++i) {
       const std::string picture = PictureOf(things[(section_ + i) % things.size()]);
       const Vec2 size = pictures().Get(picture)->size();
+      const bool is_tree = &things == &land_.trees;
       for (int attempt = 0; attempt < kTriesEach; ++attempt) {
         const float scale = random_.Between(0.78f, 1.02f);
         const Vec2 foot{random_.Between(nearest, farthest) * (attempt % 2 == i % 2 ? 1.0f : -1.0f),
                         random_.Between(lowest_foot_, highest_foot_)};
         const Box room = RoomOf(foot, size * scale, 0.72f);
-        const Box core = RoomOf(foot, size * scale * Vec2{1, size.y > 100 ? 0.62f : 1}, 0.6f);
+        const Box core = RoomOf(foot, size * scale * Vec2{1, is_tree ? 0.62f : 1}, 0.6f);
         const auto crowds = [&](const Box& other) { return other.Overlaps(core); };
         if (!IsFree(foot, room) || std::ranges::any_of(cores_, crowds)) continue;
         Stand(picture, foot, scale);
         // Small things are kept in full view.
-        (size.y > 100 ? cores_ : taken_).push_back(core);
+        if (is_tree) {
+ cores_.push_back(core);
+ } else {
+ taken_.push_back(room);
+ }
         break;
       }
     }
@@ -153,6 +160,15 @@ class Painter {
       AddSprite(scenery_, "litter", picture, room.centre(), kLitter).SetFlipX(i % 2 == 0);
       taken_.push_back(room);
     }
+  }
+
+  void AddWeather() {
+    AddParticles(scenery_, "weather",
+                 {.pictures = {PictureOf("weather")}, .rate = 3, .loop = true, .prewarm = true, .life = {4, 6},
+                  .area = kSectionSize, .direction = {-115, -85}, .speed = land_.weather_speed, .sway = 12,
+                  .spin = {-90, 90}, .alpha_over_life = {0, 1, 1, 1, 0}})
+        .object()
+        .SetSortLayer(kSortSplatter);
   }
 
   /// What a picture standing at `foot` hides, if it fills a share of its width.

@@ -103,7 +103,7 @@ void AddPrompts(MainMenu& menu, MapBubbtonTextureChange& hub) {
   const auto close_social = [&menu] { menu.closeFaceBookPanel(); };
   menu.FaceBookPanel = AddPrompt(menu,
                                  {"SocialPanel", "Play Together", "ui/large/friends", 140,
-                                  "Share your score after a win, and see if your friends can beat it!", {.text = "OK"}},
+                                  "Share your score after a win. Can your friends beat it?", {.text = "OK"}},
                                  close_social, close_social);
   menu.RateQuessaPanel = AddPrompt(menu,
                                    {"RecommendationPanel", "Try This!", "figures/stills/fox_point", 165,

@@ -20,7 +20,7 @@ constexpr float kWindowHeight = kListHeight - (PanelMoveControl::kHighest - Pane
 
 /// By kind of task.
 constexpr std::array<const char*, TaskItem::kKinds> kTaskPictures{
-    "ui/large/gift",     "ui/map/marker",  "ui/large/star",    "ui/large/trophy", "bubbles/bubble_12",
+    "ui/large/gift",     "figures/stills/fox_cheer",  "ui/large/star",    "ui/large/trophy", "bubbles/bubble_12",
     "bubbles/bubble_11", "ui/icons/swap", "launcher/slingshot", "bubbles/bubble_13"};
 
 /// A fountain of coins that waits for `Play`.
@@ -85,10 +85,10 @@ void AddDayCell(Object& cells, int day) {
     AddLabel(cell, "coins", coins, GoldText(44), {108, 2});
   } else {
     AddLabel(cell, "day", title, BodyText(20), {0, 40});
-    AddIcon(cell, day < 3 ? "coin" : "coins", {0, 0}, 36 + 5 * static_cast<float>(day));
-    AddLabel(cell, "coins", coins, GoldText(27), {0, -35});
+    AddIcon(cell, day < 3 ? "coin" : "coins", {0, 5}, 40 + 2.5f * static_cast<float>(day));
+    AddLabel(cell, "coins", coins, OutlinedText(26), {0, -36});
   }
-  state.Sprite1 = AddPicture(cell, "Sprite", "ui/icons/tick", {30, -10}, 54);
+  state.Sprite1 = AddPicture(cell, "Sprite", "ui/icons/tick", {31, -26}, 44);
   cell.Add<Animation>().AddClip("DailyAward", Clip(0.5f)
                                                   .Scale("", {{0, 1}, {0.15f, 1.14f}, {0.5f, 1, Ease::kOutBack}})
                                                   .Scale("Sprite", {{0, 2.6f}, {0.35f, 1, Ease::kOutBounce}}));
@@ -97,10 +97,10 @@ void AddDayCell(Object& cells, int day) {
 Object& AddPrizeDisplay(Object& parent, Vec2 position) {
   Object& prize = parent.AddChild("prize", position).SetActive(false);
   prize.Add<Popup>();
-  AddCard(prize, "card", {0, 0}, {200, 200}, true);
-  AddRays(prize, {0, 22}, 250);
-  AddPicture(prize, "Sprite", "ui/large/coins", {0, 26}, 112);
-  AddLabel(prize, "Label", "", GoldText(42), {0, -60});
+  AddCard(prize, "card", {0, 0}, {250, 92}, true);
+  AddRays(prize, {-58, 4}, 190);
+  AddPicture(prize, "Sprite", "ui/large/coins", {-58, 8}, 84);
+  AddLabel(prize, "Label", "", OutlinedText(44), {52, 2});
   return prize;
 }
 
@@ -170,7 +170,7 @@ void AddLuckyWheel(MainMenu& menu) {
   spin.Child("text")->SetLocalPosition({-56, 5});
   wheel.spinLabel = AddLabel(spin, "free", "FREE", GoldText(34), {50, 5}).object();
   wheel.spinCoin = AddCoinAmount(spin, "price", {38, 5}, "", 32);
-  wheel.LuckySprite = AddPrizeDisplay(panel, kHub);
+  wheel.LuckySprite = AddPrizeDisplay(panel, {0, -116});
   menu.Panel_Lucky = panel;
 }
 

@@ -13,13 +13,15 @@ constexpr int kRoadSteps = 120;
 /// The share of the road that is kept free of buttons at each end, for the bridges.
 constexpr float kEndShare = 0.056f;
 constexpr float kWobble = 7;
+/// How far the road has turned towards its first bend when it leaves the bridge.
+constexpr float kLean = 0.16f;
 
 /// The bends keep within 135 of the middle, clear of the buttons at the screen's sides.
 std::vector<Vec2> Bends(int section) {
   static const std::array<std::vector<Vec2>, 5> kShapes{{
       {{60, -295}, {125, -230}, {105, -140}, {0, -100}, {-100, -60}, {-128, 35}, {-80, 120}, {40, 155}, {108, 225}, {55, 300}},
       {{-65, -300}, {-126, -215}, {-122, -95}, {-45, -25}, {65, -5}, {126, 75}, {122, 195}, {62, 285}},
-      {{70, -310}, {126, -245}, {75, -178}, {-65, -150}, {-127, -80}, {-75, -5}, {65, 22}, {127, 92}, {85, 165}, {-35, 192}, {-92, 252}, {-45, 312}},
+      {{66, -312}, {112, -282}, {120, -225}, {70, -178}, {-65, -150}, {-127, -80}, {-75, -5}, {65, 22}, {127, 92}, {85, 165}, {-35, 192}, {-92, 252}, {-45, 312}},
       {{-58, -302}, {-112, -232}, {-58, -162}, {62, -132}, {126, -45}, {128, 65}, {85, 150}, {-30, 175}, {-110, 228}, {-62, 305}},
       {{65, -302}, {122, -210}, {60, -122}, {-62, -108}, {-126, -30}, {-128, 90}, {-112, 200}, {-55, 292}},
   }};
@@ -37,8 +39,8 @@ std::vector<Vec2> Bends(int section) {
 Route::Route(int section) {
   const float end = kSectionSize.y / 2;
   std::vector<Vec2> points = Bends(section);
-  points.insert(points.begin(), {{0, -end}, {0, 18 - end}, {0, 48 - end}});
-  points.insert(points.end(), {{0, end - 48}, {0, end - 18}, {0, end}});
+  points.insert(points.begin(), {{0, -end}, {0, 18 - end}, {points.front().x * kLean, 55 - end}});
+  points.insert(points.end(), {{points.back().x * kLean, end - 55}, {0, end - 18}, {0, end}});
   const Path path(points, PathKind::kCatmullRom, 16);
 
   for (int step = 0; step <= kRoadSteps; ++step) {

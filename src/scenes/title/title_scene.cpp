@@ -24,7 +24,7 @@ struct Piece {
 void AddSky(Object& title) {
   title.Add<Rectangle>(Vec2{480, 1060}, std::vector{Color::Hex(0x2478dc), Color::Hex(0x58b4f5),
                                                     Color::Hex(0xd5f3ff), Color::Hex(0xd5f3ff)});
-  AddRays(title, {0, 190}, 620).alpha = 0.55f;
+  AddRays(title, {0, 190}, 620).Get<Sprite>()->SetAdditive().color.a = 0.4f;
 
   float phase = 0;
   for (const Piece& cloud : {Piece{"scenery/cloud_1", {-165, 345}, 190},

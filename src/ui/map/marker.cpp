@@ -18,7 +18,7 @@ namespace {
 constexpr float kWaitBeforeWalk = 0.2f;
 constexpr float kWalkTime = 0.8f;
 constexpr float kLastWalkTime = 0.5f;
-constexpr Vec2 kPortraitSize{36, 36};
+constexpr Vec2 kPortraitSize{44, 44};
 
 int FollowingLevel() { return std::min(Commondata::level_number + 1, G::GameMaxLevel); }
 

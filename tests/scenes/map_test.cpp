@@ -1,0 +1,295 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "board/state/g.h"
+#include "engine/backend/platform.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/storage/resources.h"
+#include "scenes/menu/route.h"
+#include "scenes/menu_fixture.h"
+#include "support/paths.h"
+#include "ui/map/level_button.h"
+#include "ui/map/map_section.h"
+#include "ui/map/scroll_limits.h"
+
+namespace tavrinel {
+namespace {
+
+using namespace robot;
+
+class MapTest : public MenuFixture {
+ protected:
+  static float MapY() { return Find("Map")->local_position().y; }
+
+  static std::set<int> LoadedSections() {
+    std::set<int> loaded;
+    for (const buttonImageSet* section : FindComponents<buttonImageSet>()) {
+      if (section->loaded()) loaded.insert(section->startLevel / 10);
+    }
+    return loaded;
+  }
+
+  static bool MarkerIsOn(int level) {
+    const Vec2 above = Find("marker")->position() - butttonAnimation::Of(level)->object().position();
+    return std::abs(above.x) < 0.1f && above.y > 71.9f && above.y < 87.1f;
+  }
+
+  /// Such as "*-*".
+  static std::string StarsOn(int level) {
+    std::string stars;
+    for (const int star : {1, 2, 3}) stars += Shown(fmt::format("{}/star{}", level, star)) ? '*' : '-';
+    return stars;
+  }
+
+  static bool LooksLocked(int level) {
+    return Shown(fmt::format("{}/Button", level))->Get<Sprite>()->path().ends_with("_locked");
+  }
+};
+
+TEST_F(MapTest, ButtonsShowStarsAndLocksAndOnlyOpenLevelsOpen) {
+  data().setLevelNumber(3);
+  for (const int level : {1, 2, 3}) data().setLevelStar(level, level);
+  OpenMap();
+  EXPECT_EQ(StarsOn(1) + StarsOn(2) + StarsOn(3) + StarsOn(4), "-*-" "*-*" "***" "---");
+  EXPECT_FALSE(LooksLocked(4));
+  EXPECT_TRUE(LooksLocked(5));
+  EXPECT_TRUE(MarkerIsOn(4));
+
+  Use("5");
+  EXPECT_FALSE(Shown("PlayPanel"));
+
+  Use("2");
+  EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 2");
+  EXPECT_TRUE(Shown("middle star") && !Shown("right star"));
+  EXPECT_TRUE(MarkerIsOn(2));
+  EXPECT_EQ(Shown("4/Button")->scale(), Vec2(1, 1));
+  EXPECT_NE(Shown("2/Button")->scale(), Vec2(1, 1));
+
+  Use("PlayPanel/close");
+  Use("4");
+  EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 4");
+  EXPECT_EQ(Shown("PlayPanel/goal")->children().size(), 1u);
+}
+
+TEST_F(MapTest, EveryGameTypeHasItsOwnButtonAndGoal) {
+  const std::vector<int> types{1, 2, 3, 4, 5, 6, 7, 51, 52};
+  std::string list;
+  for (const int type : types) list += fmt::format("{}\n", type);
+  resources().SetText("LevelType", list);
+  data().setLevelNumber(9);
+  OpenMap();
+
+  std::set<std::string> pictures;
+  std::set<std::string> goals;
+  for (int level = 1; level <= 9; ++level) {
+    pictures.emplace(Shown(fmt::format("{}/Button", level))->Get<Sprite>()->path());
+    const Object& goal = Instantiate(fmt::format("PanelPlay/Type{}", types[level - 1]));
+    goals.insert(goal.Child("wording")->Get<Label>()->text());
+  }
+  EXPECT_EQ(pictures.size(), 9u);
+  EXPECT_EQ(goals.size(), 9u);
+}
+
+TEST_F(MapTest, ALevelThatCannotBePlayedKeepsThePlayerOnTheMap) {
+  for (const std::optional<std::string>& grid : {std::optional<std::string>("1 1 banana"), {}}) {
+    resources().SetText("GRIDNAME", grid);
+    OpenMap();
+    Use("1");
+    Use("PlayPanel/play");
+    Run(3);
+    ASSERT_EQ(scene().name(), "MainMenuScene");
+    EXPECT_EQ(data().getHeartNumber(), 5);
+    Use("UnplayablePanel/ok");
+    Use("1");
+    EXPECT_TRUE(Shown("PlayPanel"));
+  }
+}
+
+TEST_F(MapTest, TheMapFollowsTheFingerGlidesAndStopsAtItsStart) {
+  OpenMap();
+  Press({700, 900});
+  robot::MoveTo({700, 800});
+  EXPECT_FLOAT_EQ(MapY(), 40);
+  robot::MoveTo({700, 750});
+  Release();
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(MapY(), 10 - 30);
+  RunFrames(1);
+  EXPECT_NEAR(MapY(), -20 - 0.6f * (40 - 10.0f / 60), 0.01f);
+
+  Run(1);
+  Drag({400, 300}, {400, 1100});
+  Run(1);
+  EXPECT_EQ(MapY(), 100);
+}
+
+TEST_F(MapTest, ADragFromALevelButtonScrollsButOneOnAPanelDoesNot) {
+  Open("MainMenuScene");
+  Drag({400, 900}, {400, 500});
+  EXPECT_EQ(MapY(), 100);
+
+  Use("DailyRewardPanel/close");
+  const Vec2 button = screen().PlaceOf(*Shown("1"));
+  Drag(button, button - Vec2{0, 100});
+  EXPECT_LT(MapY(), 50);
+  EXPECT_FALSE(Shown("PlayPanel"));
+}
+
+TEST_F(MapTest, DraggingToTheLastLevelAndBackShowsNoGapAndLoadsLittle) {
+  Resize(1080, 2400);
+  OpenMap();
+  const auto check = [] {
+    const std::set<int> loaded = LoadedSections();
+    ASSERT_LE(loaded.size(), 5u);
+    const Box view = screen().view(Space::kInterface);
+    for (const float y : {view.min.y, 0.0f, view.max.y}) {
+      const int section = static_cast<int>(std::lround((y - MapY()) / kSectionSize.y));
+      ASSERT_TRUE(loaded.contains(std::clamp(section, 0, kMapSections - 1))) << MapY();
+    }
+  };
+  const auto swipe = [&](float distance, int frames) {
+    const Vec2 start{400, 870 + distance / 2};
+    Press(start);
+    for (int i = 1; i <= frames; ++i) {
+      robot::MoveTo(start - Vec2{0, distance * static_cast<float>(i) / static_cast<float>(frames)});
+      check();
+    }
+    Release();
+    for (int i = 0; i < 20; ++i, check()) RunFrames(1);
+  };
+
+  for (int i = 0; i < 200 && MapY() > G::MaxMapMove; ++i) swipe(1200, 2 + i % 9);
+  EXPECT_TRUE(CanTap("500"));
+  // Ever shorter swings would strand the sections loaded ahead at each turn.
+  for (int swing = 12; swing > 0; --swing) {
+    for (int i = 0; i < swing * 2; ++i) swipe(swing % 2 == 0 ? -1200 : 1200, 10);
+  }
+  for (int i = 0; i < 200 && MapY() < 100; ++i) swipe(-1200, 2 + i % 9);
+  EXPECT_TRUE(CanTap("1"));
+  EXPECT_TRUE(MarkerIsOn(1));
+}
+
+TEST_F(MapTest, TheRoadJoinsUpAndNoButtonCrowdsAnother) {
+  Vec2 before{0, -1000};
+  for (int section = 0; section < kMapSections; ++section) {
+    const Route route(section);
+    EXPECT_LT(glm::distance(route.road.front(), {0, -400}), 0.1f);
+    EXPECT_LT(glm::distance(route.road.back(), {0, 400}), 0.1f);
+    for (const Vec2& stop : route.stops) {
+      const Vec2 place = stop + Vec2{0, 800 * section};
+      EXPECT_GT(glm::distance(place, std::exchange(before, place)), 80) << section;
+      EXPECT_LT(std::abs(stop.x), 145) << section;
+    }
+  }
+}
+
+TEST_F(MapTest, TheMapOpensOnTheCurrentLevelUpToTheVeryLast) {
+  for (const int passed : {0, 9, 10, 237, 489, 490, 499, 500}) {
+    Launch({});
+    data().setLevelNumber(passed);
+    const int current = std::min(passed + 1, 500);
+    for (int visit = 0; visit < 2; ++visit) {
+      OpenMap();
+      EXPECT_TRUE(CanTap(std::to_string(current))) << passed;
+      EXPECT_TRUE(MarkerIsOn(current)) << passed;
+      EXPECT_LE(LoadedSections().size(), 4u);
+    }
+  }
+}
+
+TEST_F(MapTest, TheMarkerBooksAFirstPassWhileTheButtonsWait) {
+  PassForTheFirstTime(12, 2, true);
+  OpenMap();
+  const Vec2 earlier_level = screen().PlaceOf(*Shown("11"));
+  for (const float wait : {0.0f, 0.5f}) {
+    Run(wait);
+    TapAt(earlier_level);
+    EXPECT_FALSE(Shown("PlayPanel"));
+    EXPECT_EQ(coins(), 100);
+  }
+
+  Run(0.6f);
+  EXPECT_EQ(coins(), 130);
+  EXPECT_EQ(StarsOn(11) + StarsOn(12), "---" "*-*");
+  EXPECT_TRUE(MarkerIsOn(13));
+  EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 13");
+}
+
+TEST_F(MapTest, AfterTheLastLevelTheMarkerStaysAndOffersNothing) {
+  PassForTheFirstTime(500, 3, true);
+  data().SetRateLevel(500);
+  OpenMap();
+  Run(1);
+  EXPECT_EQ(StarsOn(500), "***");
+  EXPECT_TRUE(MarkerIsOn(500));
+  EXPECT_FALSE(Shown("PlayPanel"));
+}
+
+TEST_F(MapTest, AFirstPassIsPaidOnceHoweverTheWalkIsCutShort) {
+  const std::function<void(const EngineOptions&)> interruptions[] = {
+      [this](const EngineOptions& options) { Launch(options); },
+      [](const EngineOptions&) {
+        OpenMap();
+        Run(0.5f);
+        PressEscape();
+      },
+      [](const EngineOptions&) { data().SettleOwedPass(); },
+  };
+  for (const auto& interrupt : interruptions) {
+    const TempDir folder;
+    const EngineOptions options{.data_dir = folder.path()};
+    Launch(options);
+    PassForTheFirstTime(3, 3, false);
+    RunFrames(1);
+    interrupt(options);
+    for (int visit = 0; visit < 2; ++visit) {
+      OpenMap();
+      Run(1.5f);
+      EXPECT_EQ(coins(), 150);
+      EXPECT_EQ(StarsOn(3), "***");
+    }
+    engine_.reset();
+  }
+}
+
+TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
+  for (const std::string button : {"close", "yes"}) {
+    Launch({});
+    PassForTheFirstTime(10, 1, true);
+    OpenMap();
+    Run(1.5f);
+    EXPECT_FALSE(Shown("PlayPanel"));
+    Use("RatePanel/" + button);
+    EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 11");
+    EXPECT_EQ(platform().opened_urls().size(), button == "yes" ? 1u : 0u);
+
+    for (const int passed : {10, 15, 20}) {
+      data().setLevelNumber(passed);
+      OpenMap();
+      EXPECT_EQ(Shown("RatePanel") != nullptr, passed == 20 && button == "close") << passed;
+    }
+  }
+}
+
+TEST_F(MapTest, AScrollViewMapOpensNearTheNextLevelAndKeepsItsRange) {
+  data().setLevelNumber(6);
+  Object& window = scene().root().AddChild("window").SetSpace(Space::kInterface);
+  auto& view = window.Add<ScrollView>(Vec2{480, 800});
+  view.SetContentHeight(50000);
+  view.content().AddChild("page_start");
+  view.content().AddChild("page_end", {0, -800});
+  const Object& button = view.content().AddChild("7", {0, -5000});
+  const auto& limits = window.Add<panelcs>();
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(button.position().y, 200);
+
+  view.ScrollTo(45000);
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(limits.y(), 18560);
+}
+
+}  // namespace
+
+}  // namespace tavrinel

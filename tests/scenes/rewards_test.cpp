@@ -1,0 +1,182 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/core/calendar.h"
+#include "engine/storage/preferences.h"
+#include "scenes/menu_fixture.h"
+#include "ui/map/scroll_limits.h"
+#include "ui/menu/lucky_wheel.h"
+
+namespace tavrinel {
+namespace {
+
+using namespace robot;
+
+/// The last minute of a day, of a month and of a leap year.
+constexpr DateTime kEves[] = {{2026, 3, 14, 23, 59}, {2026, 4, 30, 23, 59}, {2028, 12, 31, 23, 59}};
+
+class RewardsTest : public MenuFixture {
+ protected:
+  static std::string Badge() { return Shown("tasks/badge") ? TextOf("tasks/badge") : "none"; }
+
+  static std::string Progress(int kind) {
+    return TextOf(fmt::format("task{}/current", kind)) + "/" + TextOf(fmt::format("task{}/target", kind));
+  }
+
+  /// Scrolls to a task, claims all it offers and gives the coins of each claim.
+  static std::vector<int> ClaimAll(int kind) {
+    Shown("TaskPanel/list")->Get<ScrollView>()->ScrollTo(130.0f * static_cast<float>(kind - 1));
+    const std::string button = fmt::format("task{}/claim", kind);
+    std::vector<int> paid;
+    while (Shown(button) && paid.size() < 10) {
+      const int before = coins();
+      Tap(button);
+      paid.push_back(coins() - before);
+    }
+    return paid;
+  }
+
+  /// Spins to the end and gives what the spin cost.
+  static int Spin() {
+    const int before = coins();
+    Tap("spin");
+    const int paid_up = coins();
+    Run(0.5f);
+    Tap("spin");
+    EXPECT_TRUE(RunUntil([] { return !FindComponent<LuckySpin>()->turning(); }));
+
+    const float arrow = AngleOf(Direction(Shown("arrow")->rotation() + 0.5f));
+    EXPECT_EQ(coins() - paid_up, LuckySpin::PrizeAt(arrow));
+    EXPECT_EQ(TextOf("prize/Label"), fmt::format("x {}", coins() - paid_up));
+    EXPECT_EQ(TextOf("my coins/num"), std::to_string(coins()));
+    return before - paid_up;
+  }
+};
+
+TEST_F(RewardsTest, TheDailyRewardShowsOnceADayAcrossMidnightMonthAndYear) {
+  for (const DateTime& eve : kEves) {
+    calendar().Set(eve);
+    for (const bool new_day : {true, false}) {
+      Open("MainMenuScene");
+      EXPECT_EQ(Shown("DailyRewardPanel") != nullptr, new_day) << eve.month;
+    }
+    calendar().Advance(60);
+    for (const bool new_day : {true, false}) {
+      Open("MainMenuScene");
+      EXPECT_EQ(Shown("DailyRewardPanel") != nullptr, new_day) << eve.month;
+    }
+  }
+  EXPECT_EQ(data().getRewardTime(), 1) << "only collecting moves the cycle on";
+}
+
+TEST_F(RewardsTest, TheDailyRewardGrowsForSevenDaysAndStartsOver) {
+  for (const int day : {1, 2, 3, 4, 5, 6, 7, 1}) {
+    Open("MainMenuScene");
+    for (int cell = 1; cell <= 7; ++cell) {
+      EXPECT_EQ(Shown(fmt::format("11{}/Sprite", cell)) != nullptr, cell < day);
+      EXPECT_EQ(Shown(fmt::format("11{}/come", cell)) != nullptr, cell <= day);
+    }
+    const int before = coins();
+    Use("collect");
+    EXPECT_EQ(coins() - before, 10 * day);
+    EXPECT_TRUE(Shown(fmt::format("11{}/Sprite", day)));
+    EXPECT_FALSE(CanTap("collect"));
+    calendar().Advance(std::int64_t{2} * 86400);
+  }
+}
+
+TEST_F(RewardsTest, EachSectorOfTheWheelBeginsAtItsEdge) {
+  const std::pair<float, int> cases[] = {{0, 10},    {44.9f, 10}, {45, 80},  {90, 70},   {179.9f, 60},
+                                         {-180, 50}, {-135, 40},  {-90, 30}, {-0.1f, 20}};
+  for (const auto& [degrees, prize] : cases) EXPECT_EQ(LuckySpin::PrizeAt(degrees), prize) << degrees;
+}
+
+TEST_F(RewardsTest, SpinsGetDearerUntilMidnightOfAnyDay) {
+  for (const DateTime& eve : kEves) {
+    calendar().Set(eve);
+    OpenMap();
+    Use("wheel");
+    EXPECT_TRUE(Shown("spin/free"));
+    for (const int price : {0, 10, 20}) EXPECT_EQ(Spin(), price);
+    EXPECT_EQ(TextOf("spin/price/num"), "x30");
+    calendar().Advance(60);
+    for (const int price : {0, 10}) EXPECT_EQ(Spin(), price);
+  }
+
+  data().setCoinCountNumber(19);
+  Tap("spin");
+  Run(6);
+  EXPECT_EQ(coins(), 19);
+}
+
+TEST_F(RewardsTest, ASpinLeftHalfWayIsPaidOnceAndTheWheelWorksOn) {
+  OpenMap();
+  Use("wheel");
+  Use("spin");
+  PressEscape();
+  ASSERT_TRUE(RunUntil([] { return scene().name() == "MainStartScene"; }, 1));
+
+  OpenMap();
+  const int paid = coins();
+  EXPECT_TRUE(paid >= 110 && paid <= 180) << paid;
+  OpenMap();
+  EXPECT_EQ(coins(), paid);
+  Use("wheel");
+  EXPECT_EQ(Spin(), 10);
+
+  const int after_spin = coins();
+  OpenMap();
+  EXPECT_EQ(coins(), after_spin);
+}
+
+TEST_F(RewardsTest, TheBadgeCountsWhatTheRowsOffer) {
+  data().setLevelNumber(9);
+  data().setLevelStar(15, 2);
+  OpenMap();
+  EXPECT_EQ(Badge(), "1");
+  Use("tasks");
+  EXPECT_EQ(Progress(2), "9/10");
+  EXPECT_EQ(Progress(4), "2/3");
+  EXPECT_EQ(ClaimAll(1), std::vector{20});
+  Use("TaskPanel/close");
+  EXPECT_EQ(Badge(), "none");
+
+  data().setLevelNumber(60);
+  OpenMap();
+  EXPECT_EQ(Badge(), "1");
+  Use("tasks");
+  EXPECT_EQ(ClaimAll(2), (std::vector{10, 20, 40}));
+  EXPECT_EQ(Progress(2), "60/100");
+}
+
+TEST_F(RewardsTest, EveryStageOfEveryTaskPaysOnce) {
+  struct Task {
+    std::vector<int> rewards;
+    const char* finished;
+  };
+  const Task tasks[] = {{{20}, "1/1"},          {{10, 20, 40, 60}, "100/100"}, {{30, 60, 90, 120}, "300/300"},
+                        {{30, 60, 90, 120, 160}, "3/3"}, {{160}, "20/20"},     {{160}, "20/20"},
+                        {{40, 120}, "600/600"}, {{40, 160}, "10000/10000"},    {{160}, "500/500"}};
+  data().setLevelNumber(109);
+  for (int level = 1; level <= 109; ++level) data().setLevelStar(level, 3);
+  for (const auto& [key, count] : {std::pair{"TaskRainNumber", 20}, {"TaskCleanNumber", 25}, {"TaskExchangeNumber", 600},
+                                   {"TaskShootNumber", 10000}, {"TaskBatterNumber", 500}}) {
+    prefs().SetInt(key, count);
+  }
+  OpenMap();
+  EXPECT_EQ(Badge(), "9");
+  Use("tasks");
+  int kind = 0;
+  for (const Task& task : tasks) {
+    EXPECT_EQ(ClaimAll(++kind), task.rewards);
+    EXPECT_EQ(Progress(kind), task.finished);
+  }
+
+  Drag({400, 400}, {400, 1000});
+  EXPECT_FLOAT_EQ(FindComponent<PanelMoveControl>()->y(), 290);
+}
+
+}  // namespace
+
+}  // namespace tavrinel
