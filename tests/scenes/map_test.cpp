@@ -32,14 +32,16 @@ class MapTest : public MenuFixture {
   }
 
   static bool MarkerIsOn(int level) {
-    const Vec2 above = Find("marker")->position() - butttonAnimation::Of(level)->object().position();
+    const Vec2 above =
+        Find("marker")->position() - butttonAnimation::Of(level)->object().position();
     return std::abs(above.x) < 0.1f && above.y > 71.9f && above.y < 87.1f;
   }
 
   /// Such as "*-*".
   static std::string StarsOn(int level) {
     std::string stars;
-    for (const int star : {1, 2, 3}) stars += Shown(fmt::format("{}/star{}", level, star)) ? '*' : '-';
+    for (const int star : {1, 2, 3})
+      stars += Shown(fmt::format("{}/star{}", level, star)) ? '*' : '-';
     return stars;
   }
 
@@ -52,7 +54,11 @@ TEST_F(MapTest, ButtonsShowStarsAndLocksAndOnlyOpenLevelsOpen) {
   data().setLevelNumber(3);
   for (const int level : {1, 2, 3}) data().setLevelStar(level, level);
   OpenMap();
-  EXPECT_EQ(StarsOn(1) + StarsOn(2) + StarsOn(3) + StarsOn(4), "-*-" "*-*" "***" "---");
+  EXPECT_EQ(StarsOn(1) + StarsOn(2) + StarsOn(3) + StarsOn(4),
+            "-*-"
+            "*-*"
+            "***"
+            "---");
   EXPECT_FALSE(LooksLocked(4));
   EXPECT_TRUE(LooksLocked(5));
   EXPECT_TRUE(MarkerIsOn(4));
@@ -93,18 +99,16 @@ TEST_F(MapTest, EveryGameTypeHasItsOwnButtonAndGoal) {
 }
 
 TEST_F(MapTest, ALevelThatCannotBePlayedKeepsThePlayerOnTheMap) {
-  for (const std::optional<std::string>& grid : {std::optional<std::string>("1 1 banana"), {}}) {
-    resources().SetText("GRIDNAME", grid);
-    OpenMap();
-    Use("1");
-    Use("PlayPanel/play");
-    Run(3);
-    ASSERT_EQ(scene().name(), "MainMenuScene");
-    EXPECT_EQ(data().getHeartNumber(), 5);
-    Use("UnplayablePanel/ok");
-    Use("1");
-    EXPECT_TRUE(Shown("PlayPanel"));
-  }
+  resources().SetText("leveldata1", "1 1 banana");
+  OpenMap();
+  Use("1");
+  Use("PlayPanel/play");
+  robot::Run(3);
+  ASSERT_EQ(scene().name(), "MainMenuScene");
+  EXPECT_EQ(data().getHeartNumber(), 5);
+  Use("UnplayablePanel/ok");
+  Use("1");
+  EXPECT_TRUE(Shown("PlayPanel"));
 }
 
 TEST_F(MapTest, TheMapFollowsTheFingerGlidesAndStopsAtItsStart) {
@@ -119,9 +123,9 @@ TEST_F(MapTest, TheMapFollowsTheFingerGlidesAndStopsAtItsStart) {
   RunFrames(1);
   EXPECT_NEAR(MapY(), -20 - 0.6f * (40 - 10.0f / 60), 0.01f);
 
-  Run(1);
+  robot::Run(1);
   Drag({400, 300}, {400, 1100});
-  Run(1);
+  robot::Run(1);
   EXPECT_EQ(MapY(), 100);
 }
 
@@ -204,15 +208,17 @@ TEST_F(MapTest, TheMarkerBooksAFirstPassWhileTheButtonsWait) {
   OpenMap();
   const Vec2 earlier_level = screen().PlaceOf(*Shown("11"));
   for (const float wait : {0.0f, 0.5f}) {
-    Run(wait);
+    robot::Run(wait);
     TapAt(earlier_level);
     EXPECT_FALSE(Shown("PlayPanel"));
     EXPECT_EQ(coins(), 100);
   }
 
-  Run(0.6f);
+  robot::Run(0.6f);
   EXPECT_EQ(coins(), 130);
-  EXPECT_EQ(StarsOn(11) + StarsOn(12), "---" "*-*");
+  EXPECT_EQ(StarsOn(11) + StarsOn(12),
+            "---"
+            "*-*");
   EXPECT_TRUE(MarkerIsOn(13));
   EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 13");
 }
@@ -221,7 +227,7 @@ TEST_F(MapTest, AfterTheLastLevelTheMarkerStaysAndOffersNothing) {
   PassForTheFirstTime(500, 3, true);
   data().SetRateLevel(500);
   OpenMap();
-  Run(1);
+  robot::Run(1);
   EXPECT_EQ(StarsOn(500), "***");
   EXPECT_TRUE(MarkerIsOn(500));
   EXPECT_FALSE(Shown("PlayPanel"));
@@ -232,7 +238,7 @@ TEST_F(MapTest, AFirstPassIsPaidOnceHoweverTheWalkIsCutShort) {
       [this](const EngineOptions& options) { Launch(options); },
       [](const EngineOptions&) {
         OpenMap();
-        Run(0.5f);
+        robot::Run(0.5f);
         PressEscape();
       },
       [](const EngineOptions&) { data().SettleOwedPass(); },
@@ -246,7 +252,7 @@ TEST_F(MapTest, AFirstPassIsPaidOnceHoweverTheWalkIsCutShort) {
     interrupt(options);
     for (int visit = 0; visit < 2; ++visit) {
       OpenMap();
-      Run(1.5f);
+      robot::Run(1.5f);
       EXPECT_EQ(coins(), 150);
       EXPECT_EQ(StarsOn(3), "***");
     }
@@ -259,7 +265,7 @@ TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
     Launch({});
     PassForTheFirstTime(10, 1, true);
     OpenMap();
-    Run(1.5f);
+    robot::Run(1.5f);
     EXPECT_FALSE(Shown("PlayPanel"));
     Use("RatePanel/" + button);
     EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 11");

@@ -30,7 +30,7 @@ TEST_F(MenuTest, EscapeLeavesOneSceneAPress) {
   Use("PlayPanel/close");
 
   input().SetEscape(true);
-  Run(1);
+  robot::Run(1);
   EXPECT_EQ(scene().name(), "MainStartScene");
   EXPECT_FALSE(engine().quitting());
 
@@ -67,7 +67,8 @@ TEST_F(MenuTest, OnlyLinksWithAnAddressAreOffered) {
   Use("start");
   Use("recommendation");
   Use("RecommendationPanel/yes");
-  EXPECT_EQ(platform().opened_urls(), (std::vector<std::string>{"https://example.org/pebbles", "https://example.org/kites"}));
+  EXPECT_EQ(platform().opened_urls(),
+            (std::vector<std::string>{"https://example.org/pebbles", "https://example.org/kites"}));
   EXPECT_TRUE(CanTap("1"));
 }
 
@@ -92,14 +93,15 @@ TEST_F(MenuTest, TheDrawerHoldsTheMapAndItsSwitchesAreKept) {
   Use("settings");
   EXPECT_TRUE(Shown("sound/off") && !Shown("music/off"));
   TapAt({500, 700});
-  Run(0.3f);
+  robot::Run(0.3f);
   Use("1");
   EXPECT_TRUE(Shown("PlayPanel"));
 }
 
 TEST_F(MenuTest, TheCountdownReadsMinutesAndSecondsOrHoursAndMinutes) {
-  const std::pair<int, const char*> cases[] = {{5, "00:05"},    {59, "00:59"},  {600, "10:00"}, {2999, "49:59"},
-                                               {3720, "01:02"}, {0, "kept"}, {-700, "kept"}, {86400, "kept"}};
+  const std::pair<int, const char*> cases[] = {{5, "00:05"},    {59, "00:59"},   {600, "10:00"},
+                                               {2999, "49:59"}, {3720, "01:02"}, {0, "kept"},
+                                               {-700, "kept"},  {86400, "kept"}};
   for (const auto& [seconds, text] : cases) {
     EXPECT_EQ(mainmenuTopNUmber::CountdownText(seconds).value_or("kept"), text);
   }
@@ -111,15 +113,16 @@ TEST_F(MenuTest, HeartsComeBackAcrossMidnightAndAllAtOnceInANewMonthOrYear) {
     const char* hearts;
     const char* minutes;
   };
-  for (const Case& c : {Case{{2026, 3, 14, 23, 55}, "3", "19"}, Case{{2026, 3, 31, 23, 55}, "5", "00"},
-                        Case{{2026, 12, 31, 23, 55}, "5", "00"}}) {
+  for (const Case& c :
+       {Case{{2026, 3, 14, 23, 55}, "3", "19"}, Case{{2026, 3, 31, 23, 55}, "5", "00"},
+        Case{{2026, 12, 31, 23, 55}, "5", "00"}}) {
     Launch({});
     calendar().Set(c.spent);
     data().AddHeartNumber(-3);
     OpenMap();
     EXPECT_EQ(TextOf("hearts/count"), "2");
     calendar().Advance(601);
-    Run(1);
+    robot::Run(1);
     EXPECT_EQ(TextOf("hearts/count"), c.hearts);
     EXPECT_EQ(TextOf("countdown").substr(0, 2), c.minutes);
   }
@@ -146,19 +149,20 @@ TEST_F(MenuTest, WithoutHeartsALevelOffersARefillForFiveHundredCoins) {
 TEST_F(MenuTest, AVideoPaysOnceUnlessSkippedEvenIfTheMapIsLeftAtOnce) {
   OpenMap();
   FindComponent<MainMenu>()->OnVideoAdsShowComplete("rewardedVideoZone", VideoCompletion::kSkipped);
-  Run(2);
+  robot::Run(2);
   FindComponent<MainMenu>()->OnVideoAdsShowFailure("rewardedVideoZone", 1, "offline");
-  Run(1.4f);
+  robot::Run(1.4f);
   EXPECT_EQ(coins(), 100);
-  Run(0.4f);
+  robot::Run(0.4f);
   EXPECT_EQ(coins(), 120);
 
-  FindComponent<MainMenu>()->OnVideoAdsShowComplete("rewardedVideoZone", VideoCompletion::kCompleted);
+  FindComponent<MainMenu>()->OnVideoAdsShowComplete("rewardedVideoZone",
+                                                    VideoCompletion::kCompleted);
   for (int visit = 0; visit < 2; ++visit) {
     PressEscape();
     RunFrames(2);
     Use("start");
-    Run(2);
+    robot::Run(2);
     EXPECT_EQ(coins(), 140);
   }
 }
@@ -175,7 +179,7 @@ TEST_F(MenuTest, APanelThatIsEasingOutTakesNoPressAndCanBeShownAgain) {
   EXPECT_EQ(presses, 0);
 
   ShowPanel(&panel);
-  Run(1);
+  robot::Run(1);
   TapAt(close);
   EXPECT_EQ(presses, 1);
 }

@@ -21,7 +21,8 @@ class RewardsTest : public MenuFixture {
   static std::string Badge() { return Shown("tasks/badge") ? TextOf("tasks/badge") : "none"; }
 
   static std::string Progress(int kind) {
-    return TextOf(fmt::format("task{}/current", kind)) + "/" + TextOf(fmt::format("task{}/target", kind));
+    return TextOf(fmt::format("task{}/current", kind)) + "/" +
+           TextOf(fmt::format("task{}/target", kind));
   }
 
   /// Scrolls to a task, claims all it offers and gives the coins of each claim.
@@ -42,7 +43,7 @@ class RewardsTest : public MenuFixture {
     const int before = coins();
     Tap("spin");
     const int paid_up = coins();
-    Run(0.5f);
+    robot::Run(0.5f);
     Tap("spin");
     EXPECT_TRUE(RunUntil([] { return !FindComponent<LuckySpin>()->turning(); }));
 
@@ -87,9 +88,11 @@ TEST_F(RewardsTest, TheDailyRewardGrowsForSevenDaysAndStartsOver) {
 }
 
 TEST_F(RewardsTest, EachSectorOfTheWheelBeginsAtItsEdge) {
-  const std::pair<float, int> cases[] = {{0, 10},    {44.9f, 10}, {45, 80},  {90, 70},   {179.9f, 60},
-                                         {-180, 50}, {-135, 40},  {-90, 30}, {-0.1f, 20}};
-  for (const auto& [degrees, prize] : cases) EXPECT_EQ(LuckySpin::PrizeAt(degrees), prize) << degrees;
+  const std::pair<float, int> cases[] = {{0, 10},    {44.9f, 10},  {45, 80},
+                                         {90, 70},   {179.9f, 60}, {-180, 50},
+                                         {-135, 40}, {-90, 30},    {-0.1f, 20}};
+  for (const auto& [degrees, prize] : cases)
+    EXPECT_EQ(LuckySpin::PrizeAt(degrees), prize) << degrees;
 }
 
 TEST_F(RewardsTest, SpinsGetDearerUntilMidnightOfAnyDay) {
@@ -106,7 +109,7 @@ TEST_F(RewardsTest, SpinsGetDearerUntilMidnightOfAnyDay) {
 
   data().setCoinCountNumber(19);
   Tap("spin");
-  Run(6);
+  robot::Run(6);
   EXPECT_EQ(coins(), 19);
 }
 
@@ -155,13 +158,22 @@ TEST_F(RewardsTest, EveryStageOfEveryTaskPaysOnce) {
     std::vector<int> rewards;
     const char* finished;
   };
-  const Task tasks[] = {{{20}, "1/1"},          {{10, 20, 40, 60}, "100/100"}, {{30, 60, 90, 120}, "300/300"},
-                        {{30, 60, 90, 120, 160}, "3/3"}, {{160}, "20/20"},     {{160}, "20/20"},
-                        {{40, 120}, "600/600"}, {{40, 160}, "10000/10000"},    {{160}, "500/500"}};
+  const Task tasks[] = {{{20}, "1/1"},
+                        {{10, 20, 40, 60}, "100/100"},
+                        {{30, 60, 90, 120}, "300/300"},
+                        {{30, 60, 90, 120, 160}, "3/3"},
+                        {{160}, "20/20"},
+                        {{160}, "20/20"},
+                        {{40, 120}, "600/600"},
+                        {{40, 160}, "10000/10000"},
+                        {{160}, "500/500"}};
   data().setLevelNumber(109);
   for (int level = 1; level <= 109; ++level) data().setLevelStar(level, 3);
-  for (const auto& [key, count] : {std::pair{"TaskRainNumber", 20}, {"TaskCleanNumber", 25}, {"TaskExchangeNumber", 600},
-                                   {"TaskShootNumber", 10000}, {"TaskBatterNumber", 500}}) {
+  for (const auto& [key, count] : {std::pair{"TaskRainNumber", 20},
+                                   {"TaskCleanNumber", 25},
+                                   {"TaskExchangeNumber", 600},
+                                   {"TaskShootNumber", 10000},
+                                   {"TaskBatterNumber", 500}}) {
     prefs().SetInt(key, count);
   }
   OpenMap();
