@@ -5,6 +5,8 @@
 #include "board/play/bubble_manager.h"
 #include "board/state/game_type.h"
 #include "board/state/template_paths.h"
+#include "engine/graphics/sprite.h"
+#include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "subboards/layout.h"
@@ -13,6 +15,12 @@
 namespace tavrinel {
 
 namespace {
+
+/// How far the beam sticks out past the outermost ropes.
+constexpr float kYokeOverhang = 24;
+/// The speed that a shot flying sideways would give the board, and how fast the swing dies.
+constexpr float kSwayPerShot = 14;
+constexpr float kSwayDrag = 1;
 
 /// Runs a bar from the anchor's rim out to the centre of the farthest cell; `side` is -1 or 1.
 void FitBar(Object& bar, float side, float reach) {
@@ -35,14 +43,23 @@ void CreateMesh::startCreate() {
   rules->Reset(G::moverows);
   ResetSquare();
   LoadData();
+
+  Object& holder = *yoke->object().parent();
+  KillTweens(holder);
+  holder.alpha = 1;
+  yoke->SetSize({2 * (G::radius + kYokeOverhang), yoke->size().y})
+      .object()
+      .SetLocalPosition({0, 0});
 }
 
 void CreateMesh::TieRope(Bubble& one) {
   Object& rope = InstantiateUnder(templates::kRope, one.object());
   hinges.emplace_back(rope);
   auto* body = object().Get<RigidBody>();
-  if (!body) body = &object().Add<RigidBody>().SetMass(600).SetGravityScale(6);
-  rope.Get<UseLineRenderer>()->TieTo(body->SetFreezeRotation(true).SetKinematic(false));
+  if (!body) body = &object().Add<RigidBody>().SetMass(600).SetGravityScale(6).SetDrag(kSwayDrag);
+  rope.Get<UseLineRenderer>()->TieTo(body->SetFreezeRotation(true).SetKinematic(false),
+                                     yoke->object().parent()->local_position().y);
+  StretchYoke(one.position().x - object().position().x);
 }
 
 Index CreateMesh::LandingCell(const Bubble& hit, Vec2 position) const {
@@ -50,6 +67,9 @@ Index CreateMesh::LandingCell(const Bubble& hit, Vec2 position) const {
 }
 
 void CreateMesh::StopBubble() {
+  if (auto* body = object().Get<RigidBody>()) {
+    body->SetVelocity(body->velocity() + Vec2{bullmanger->flight._dx * kSwayPerShot, 0});
+  }
   rules->Land(checkBall->cell(), checkBall->position());
   bullmanger->scroll.resetLayerBuyAdd();
   bullmanger->flight.EndFlight();
@@ -85,6 +105,7 @@ void CreateMesh::dropAllBox() {
   Commondata::moveModeAlive = false;
   ShowBars(false);
   object().Remove<RigidBody>();
+  FadeTo(*yoke->object().parent(), 0, 0.4f);
   rules->DropAll();
 }
 
@@ -98,6 +119,13 @@ void CreateMesh::resetHinges() {
 
 void CreateMesh::LoadData() {
   LayLayout(*bullmanger, *this, {kHungBoardRows, G::radius, G::DefaultLayer});
+}
+
+void CreateMesh::StretchYoke(float x) {
+  const float middle = yoke->object().local_position().x;
+  const float left = std::min(middle - yoke->size().x / 2, x - kYokeOverhang);
+  const float right = std::max(middle + yoke->size().x / 2, x + kYokeOverhang);
+  yoke->SetSize({right - left, yoke->size().y}).object().SetLocalPosition({(left + right) / 2, 0});
 }
 
 void CreateMesh::ShowBars(bool shown) {

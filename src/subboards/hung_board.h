@@ -14,6 +14,8 @@ class CreateMesh : public HungBoard {
   /// The left and the right bar, each with a box collider.
   Ref<Object> ColliderOne;
   Ref<Object> ColliderTwo;
+  /// The beam that the ropes hold and the anchor bubble hangs from.
+  Ref<Sprite> yoke;
   /// One rope for each rope bubble.
   std::vector<Ref<Object>> hinges;
   /// Made when the board is built.
@@ -31,6 +33,8 @@ class CreateMesh : public HungBoard {
  private:
   void ResetSquare() { squares.Clear(); }
   void LoadData();
+  /// Lengthens the beam to reach under a rope.
+  void StretchYoke(float x);
   void ShowBars(bool shown);
 
   Ref<BubbleManager> bullmanger;

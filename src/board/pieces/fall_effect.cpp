@@ -11,6 +11,7 @@ namespace {
 
 /// A little less than it looks, so that it drops cleanly into a pot.
 constexpr float kFallingRadius = 30;
+constexpr float kAboveScreen = 950;
 constexpr int kSidewaysPush = 500;
 
 /// A falling obstacle is in nobody's way. A monster keeps the collider by which it is counted.
@@ -41,11 +42,29 @@ void FallEffect::MakeLoose(Object& bubble) {
 
 void FallEffect::Start() {
   Disarm(object());
-  Launch();
+  if (const float drop = object().position().y - kAboveScreen; drop > 0) {
+    SkipToScreen(drop);
+  } else {
+    Launch();
+  }
 }
 
 void FallEffect::Update() {
   if (!rigid || !circle) Launch();
+}
+
+void FallEffect::SkipToScreen(float drop) {
+  SetEnabled(false);
+  object().Remove<RigidBody>();
+  object().Remove<CircleCollider>();
+  const float gravity = kGravity * kGravityScale;
+  const float seconds = std::sqrt(2 * drop / gravity);
+  Invoke(seconds, [this, speed = gravity * seconds] {
+    object().SetPosition({object().position().x, kAboveScreen});
+    object().Add<RigidBody>().SetVelocity({0, -speed});
+    SetEnabled(true);
+    Launch();
+  });
 }
 
 void FallEffect::Launch() {

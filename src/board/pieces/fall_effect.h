@@ -20,6 +20,8 @@ class FallEffect : public Component {
   void Start() override;
   void Update() override;
 
+  /// Waits out the fall that nobody would see, and takes it up just above the screen.
+  void SkipToScreen(float drop);
   void Launch();
 
   Ref<RigidBody> rigid;

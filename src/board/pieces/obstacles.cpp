@@ -1,5 +1,6 @@
 #include "board/pieces/obstacles.h"
 
+#include "board/pieces/turning_board.h"
 #include "board/play/bubble_manager.h"
 #include "board/rules/classic_rules.h"
 #include "board/state/game_type.h"
@@ -29,7 +30,7 @@ void BounceControl::OnReflected(BubbleManager& board) {
   });
   if (!IsTurningGame()) return;
   const Vec2 aim = screen().ToScreen(Space::kWorld, board.links.shoot_point->local_position());
-  (void)aim;
+  board.links.turning->Rotate(aim, object().position(), board._boundRect, board._grid);
 }
 
 void ShcemeCollider::OnTriggerEnter(const Contact& contact) {

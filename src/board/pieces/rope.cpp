@@ -14,9 +14,9 @@ constexpr float kRecoil = 260;
 
 }  // namespace
 
-void UseLineRenderer::TieTo(RigidBody& board) {
+void UseLineRenderer::TieTo(RigidBody& board, float height) {
   const Vec2 top = chains.front()->position();
-  const float length = std::max(top.y - board.object().position().y, kShortestRope);
+  const float length = std::max(top.y - board.object().position().y - height, kShortestRope);
   const Vec2 span{0, -length / static_cast<float>(chains.size() - 1)};
 
   Object* upper = &object();

@@ -18,8 +18,9 @@ class UseLineRenderer : public Component {
   /// 0 takes the width of the first link's picture.
   float width = 0;
 
-  /// Stretches the rope straight down to the top row of `board` and hangs the board from it.
-  void TieTo(RigidBody& board);
+  /// Stretches the rope straight down to `height` above the origin of `board`, and hangs the board
+  /// from it.
+  void TieTo(RigidBody& board, float height);
 
   /// Cuts it: it lets go of the board, fades link by link and is gone.
   void DestroySelf();

@@ -13,6 +13,9 @@ namespace tavrinel {
 
 class World;
 
+/// In units a second squared, at a gravity scale of 1.
+inline constexpr float kGravity = 9.81f;
+
 /// A touch between two colliders, as one side sees it. It is raised after the step on the
 /// components of the collider's object and of its body's object.
 struct Contact {

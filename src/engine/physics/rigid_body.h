@@ -21,7 +21,7 @@ class RigidBody : public Component {
   /// 1 unless set; a mass of 0 counts as 1.
   float mass() const { return mass_; }
   RigidBody& SetMass(float mass);
-  /// Gravity is 9.81 units a second squared times this; 1 unless set.
+  /// It falls with `kGravity` times this; 1 unless set.
   float gravity_scale() const { return gravity_scale_; }
   RigidBody& SetGravityScale(float gravity_scale);
   RigidBody& SetFreezeRotation(bool frozen);
@@ -66,7 +66,7 @@ class RigidBody : public Component {
   int depth_ = 0;
   Vec2 known_position_{0, 0};
   float known_rotation_ = 0;
-  std::optional<Vec2> sweep_start_;  // local, so that riding with the parent is no move
+  std::optional<Vec2> sweep_start_;      // local, so that riding with the parent is no move
   std::vector<Ref<Collider>> touching_;  // by the sweep
 };
 

@@ -3,8 +3,6 @@
 namespace tavrinel {
 namespace {
 
-constexpr float kGravity = 9.81f / kUnitsPerMetre;
-
 /// Every body resists turning as if its mass lay this many metres from its origin.
 constexpr float kRadiusOfGyration = 0.2f;
 
@@ -45,7 +43,7 @@ Joint& JointOf(b2Joint& joint) {
 
 }  // namespace
 
-World::World() : world_({0, -kGravity}) {
+World::World() : world_(ToMetres({0, -kGravity})) {
   const b2BodyDef ground;
   ground_ = world_.CreateBody(&ground);
   touching_layers_.fill(~0u);

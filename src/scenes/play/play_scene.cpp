@@ -2,6 +2,7 @@
 
 #include "board/pieces/turning_board.h"
 #include "board/play/bubble_manager.h"
+#include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
 #include "subboards/hung_board.h"
 #include "subboards/move_bubble_grid.h"
@@ -31,6 +32,10 @@ void BuildBoards(Object& root, BoardLinks& links) {
   auto& mesh = hung.Add<CreateMesh>();
   mesh.ColliderOne = AddBar(hung, "ColliderOne");
   mesh.ColliderTwo = AddBar(hung, "ColliderTwo");
+  Object& yoke = hung.AddChild("yoke", {0, 54});
+  mesh.yoke =
+      AddSprite(yoke, "beam", "pieces/yoke", {0, 0}, -1).SetSliced({96, 28}, Border::Sides(36));
+  AddSprite(yoke, "clasp", "pieces/yoke_clasp", {0, -12}, 1);
   mesh.BallOfContain = hung.AddChild("BallOfContain");
   links.CreateParent = hung;
 }

@@ -1,0 +1,194 @@
+#include "board/pieces/fall_effect.h"
+#include "board/pieces/piece_fixture.h"
+#include "board/pieces/turning_board.h"
+#include "engine/core/random.h"
+
+namespace tavrinel {
+namespace {
+
+using ObstaclesTest = PieceTest;
+
+const std::vector<Placed> kLeftBoard{{8, 6, 69}, {7, 5, 70}};
+const std::vector<Placed> kRightBoard{{8, 4, 71}, {7, 4, 72}};
+const std::vector<Placed> kPlank{{8, 5, 47}};
+const std::vector<Placed> kLevelLaser{{8, 3, 91}, {8, 7, 92}};
+
+std::vector<Placed> Windmill(int code) {
+  return {{6, 5, code}, {6, 4, 49}, {6, 6, 49}, {5, 4, 49}, {5, 5, 49}, {7, 4, 49}, {7, 5, 49}};
+}
+
+TEST_F(ObstaclesTest, ReflectorsTurnTheShotAsTheirFacesSuggestOrLetSpecialShotsLand) {
+  constexpr float kLands = 999;
+  const struct {
+    std::vector<Placed> piece;
+    const char* sound;
+    int shot;
+    float heading;
+  } cases[] = {
+      {kLeftBoard, "bounce_board", 1, 150},
+      {kRightBoard, "bounce_board", 1, 30},
+      {kLeftBoard, "bounce_board", kRainbowShot, 150},
+      {kLeftBoard, "bounce_board", kCleanShot, kLands},
+      {kLeftBoard, "bounce_board", kRangeShot, kLands},
+      {kRightBoard, "bounce_board", kRowShot, kLands},
+      {kPlank, "scheme_wall", 1, -90},
+      {kPlank, "scheme_wall", kRangeShot, -90},
+      {{{8, 5, 206}}, "scheme_wall", kCleanShot, -90},
+      {{{9, 5, 207}}, "scheme_wall", 1, 150},
+      {{{9, 4, 208}}, "scheme_wall", 1, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "piece " << c.piece[0].code << ", shot " << c.shot);
+    NewGame();
+    Open({RowsWith(c.piece)});
+    LoadShot(c.shot);
+    Release(90);
+    ASSERT_EQ(FlyUntilSound(c.sound), c.heading != kLands);
+    if (c.heading == kLands) continue;
+    robot::RunFrames(4);
+    EXPECT_NEAR(Heading(), c.heading, 5);
+    EXPECT_EQ(audio().TimesPlayed(c.sound), 1);
+  }
+}
+
+TEST_F(ObstaclesTest, NoShotAtItsHubGetsThroughAWindmillButTheRangeShotBreaksIt) {
+  for (const int code : {48, 201, 202, 203, 204, 205}) {
+    for (int seed = 1; seed <= 8; ++seed) {
+      SCOPED_TRACE(testing::Message() << "windmill " << code << ", seed " << seed);
+      NewGame(seed);
+      Open({RowsWith(Windmill(code))});
+      robot::Run(rng().Between(0, 4));
+      const Vec2 hub = At(6, 5)->position();
+      const Ref<Bubble> shot = board().queue._shooter;
+      Release(90 + rng().Between(-2, 2));
+      robot::RunUntil([&] {
+        EXPECT_GT(glm::distance(shot->position(), hub), 50);
+        return !board().flight._fired || shot->position().y < -400;
+      });
+      EXPECT_GT(audio().TimesPlayed("windmill"), 0);
+    }
+  }
+
+  NewGame();
+  Open({RowsWith(Windmill(48))});
+  Fire(90, kRangeShot);
+  EXPECT_EQ(board()._grid.MaxRow(), 0);
+}
+
+TEST_F(ObstaclesTest, BounceTurnsATurningBoard) {
+  Open({{"-", "-", "-", "-", "- - - - - 53", "- - - - - 70", "- - - - - - 69"}, kTurningMonster});
+  Release(90);
+  ASSERT_TRUE(FlyUntilSound("bounce_board"));
+  robot::RunFrames(3);
+  EXPECT_TRUE(board().flight._fired);
+  EXPECT_GT(board().links._Meshes->rotation(), 0.5f);
+}
+
+TEST_F(ObstaclesTest, ThornsPopOnlyAShotThatParksAlongThePlank) {
+  // The shot sticks under the 5, in row 7 and column 4 or 5 by the aim.
+  const struct {
+    Placed plank;
+    bool pops;
+  } cases[] = {{{6, 6, 47}, true}, {{7, 6, 47}, false}};
+  for (const auto& c : cases) {
+    NewGame();
+    std::vector<Placed> pieces{c.plank, {6, 5, 5}, {6, 7, 5}};
+    for (int row = 1; row < 6; ++row) pieces.insert(pieces.end(), {{row, 5, 5}, {row, 6, 5}});
+    Open({RowsWith(pieces)});
+    const int bubbles = board()._grid.Count();
+    const Ref<Bubble> shot = board().queue._shooter;
+    Fire(88, 1);
+    ASSERT_EQ(shot->cell(), Index(7, 5));
+    robot::Run(2);
+    EXPECT_EQ(shot == nullptr, c.pops);
+    EXPECT_EQ(At(7, 5), shot);
+    EXPECT_EQ(board()._grid.Count(), bubbles + (c.pops ? 0 : 1));
+    EXPECT_EQ(Commondata::current_Fraction, 0);
+  }
+}
+
+TEST_F(ObstaclesTest, ThornsLeaveAMatchingShotToItsMatch) {
+  std::vector<Placed> pieces{{6, 6, 47}, {6, 5, 1}, {5, 4, 1}};
+  for (int row = 1; row < 6; ++row) pieces.push_back({row, 5, 5});
+  Open({RowsWith(pieces)});
+  const int bubbles = board()._grid.Count();
+  Fire(88, 1);
+  robot::Run(1);
+  EXPECT_EQ(board()._grid.Count(), bubbles - 2);
+  EXPECT_EQ(audio().TimesPlayed("boom0"), 3);
+}
+
+TEST_F(ObstaclesTest, LaserDestroysEveryShotAndBreaksTheStreak) {
+  const std::vector<Placed> lasers[] = {
+      kLevelLaser, {{8, 4, 93}, {4, 6, 94}}, {{8, 6, 95}, {4, 4, 96}}};
+  for (const auto& laser : lasers) {
+    for (const int type : {1, 11, 12, 13, 14}) {
+      SCOPED_TRACE(testing::Message() << "laser " << laser[0].code << ", shot " << type);
+      NewGame();
+      Open({RowsWith(laser)});
+      const auto before = Rows();
+      const Ref<Bubble> shot = board().queue._shooter;
+      Commondata::Combo_number = 3;
+      Fire(90, type);
+      WaitUntilReady();
+      EXPECT_FALSE(shot);
+      EXPECT_EQ(Rows(), before);
+      EXPECT_EQ(Commondata::Combo_number, 0);
+    }
+  }
+}
+
+TEST_F(ObstaclesTest, LaserBurnsWhatFallsButNeitherMonstersNorBubblesInTheirCells) {
+  std::vector<Placed> pieces = kLevelLaser;
+  pieces.push_back({6, 5, 80});
+  // The wheel's two lower bubbles have colliders, and lie in the beam.
+  Open({.rows = RowsWith(pieces),
+        .add_type = kRotatingSubBoards,
+        .layout = {"-", "-", "-", "-", "- - - - - 15", "- - - - 1 1", "- - - - 101 102"}});
+  const CellStore& wheel = *board().sub_boards.moveList[0].control->boxGrid;
+  for (const BubbleType type : {Color1, kVortex, kBear}) {
+    const Ref<Bubble> falling = board().factory.GetOneBubbleAtPosition({0, 56}, type);
+    falling->object().Add<FallEffect>();
+    robot::Run(0.8f);
+    EXPECT_EQ(falling && falling->position().y < -50, type == kBear) << type;
+    EXPECT_EQ(falling == nullptr, type != kBear) << type;
+  }
+  EXPECT_EQ(wheel.Count(), 5);
+}
+
+TEST_F(ObstaclesTest, TubeTakesEveryShotAtItsMouthAndSendsItOnUpward) {
+  for (const bool left : {true, false}) {
+    for (int col = 1; col <= 9; col += 2) {
+      SCOPED_TRACE(testing::Message() << "left " << left << ", column " << col);
+      const int top = left ? 73 : 76;
+      NewGame();
+      Open({RowsWith({{6, col, top}, {7, left ? col - 1 : col, top + 1}, {8, col, top + 2}})});
+      const Vec2 way_out = At(6, col)->position() + Vec2{left ? 20 : -20, 30};
+      const Ref<Bubble> shot = board().queue._shooter;
+      Release(AngleTo(At(8, col)->position()));
+      ASSERT_TRUE(FlyUntilSound("energy_tube"));
+      ASSERT_TRUE(robot::RunUntil([&] { return !shot->isEnergyCollision; }, 0.25f));
+      EXPECT_LT(glm::distance(shot->position(), way_out), 1);
+      robot::RunFrames(2);
+      if (std::abs(way_out.x) < 280) {
+        EXPECT_EQ(Vec2(board().flight._dx, board().flight._dy), Vec2(left ? 0.4f : -0.4f, 0.9f));
+      }
+      WaitUntilReady();
+      EXPECT_EQ(shot->row, 1);
+      EXPECT_EQ(audio().TimesPlayed("energy_tube"), 1);
+    }
+  }
+}
+
+TEST_F(ObstaclesTest, ShotRidesOnWhenItsTubeGoes) {
+  Open({RowsWith({{6, 5, 73}, {7, 4, 74}, {8, 5, 75}})});
+  const Ref<Bubble> shot = board().queue._shooter;
+  Release(90);
+  ASSERT_TRUE(FlyUntilSound("energy_tube"));
+  At(7, 4)->object().Destroy();
+  robot::Run(1);
+  EXPECT_EQ(shot->store(), &board()._grid);
+}
+
+}  // namespace
+}  // namespace tavrinel
