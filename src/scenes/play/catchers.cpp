@@ -43,9 +43,10 @@ void AddWall(Object& catchers, float side) {
 Collider& AddPot(Object& catchers, BubbleManager& board, float x, const PotKind& kind) {
   Object& pot = catchers.AddChild("pot", {x, kMouthHeight}).SetLayer(kCatcherLayer);
   AddSprite(pot, "back", "pots/pot_back").object().SetSortLayer(kSortPotBack);
-  Object& front = AddSprite(pot, "front", kind.front, {0, -55}).object().SetSortLayer(kSortPotFront);
+  Object& front =
+      AddSprite(pot, "front", kind.front, {0, -55}).object().SetSortLayer(kSortPotFront);
   AddLabel(front, "value", std::to_string(kind.score),
-           {.size = 32, .color = Color::Hex(0xfffaf0), .outline = 3}, {0, 8});
+           {.size = 32, .color = Color::Hex(0xfffaf0), .outline = 3}, {0, 2});
   pot.Add<Pot>(board, kind.score, front);
   return pot.Add<BoxCollider>(Vec2{kPotWidth - 2, 200}).SetOffset({0, -170});
 }

@@ -59,11 +59,12 @@ Emitter Specks(const char* picture, Vec2 area, float rate, Spread size, Spread s
 
 void Day(Object& landscape) {
   AddSky(landscape, "scenery/sky_day");
-  AddSprite(landscape, "sun", "scenery/sun", {110, -90});
+  AddSprite(landscape, "sun", "scenery/sun", {92, -172});
   AddClouds(landscape, {});
   AddLand(landscape, "scenery/land_day");
 
-  Emitter petals = Specks("effects/confetti", {90, 90}, 0.9f, {9, 13}, {26, 44}, Color::Hex(0xffc4e0));
+  Emitter petals =
+      Specks("effects/confetti", {90, 90}, 0.9f, {9, 13}, {26, 44}, Color::Hex(0xffc4e0));
   petals.direction = {195, 230};
   petals.sway = 10;
   petals.tumble = {0.3f, 0.8f};
@@ -72,11 +73,17 @@ void Day(Object& landscape) {
 
 void Night(Object& landscape) {
   AddSky(landscape, "scenery/sky_night");
-  AddParticles(landscape, "stars", Specks("effects/sparkle", {kScreenWidth, 1000}, 12, {7, 20}, 0, Color::Hex(0xfff6d8)), {0, 370});
-  AddSprite(landscape, "moon", "scenery/moon", {90, -70});
+  AddParticles(
+      landscape, "stars",
+      Specks("effects/sparkle", {kScreenWidth, 1000}, 12, {7, 20}, 0, Color::Hex(0xfff6d8)),
+      {0, 370});
+  AddSprite(landscape, "moon", "scenery/moon", {92, -150});
   AddClouds(landscape, Color::Hex(0x8c8cd8, 0.55f));
   AddLand(landscape, "scenery/land_night");
-  AddParticles(landscape, "fireflies", Specks("effects/glow", {kScreenWidth, 240}, 3, {12, 22}, {6, 18}, Color::Hex(0xeaff7a)), {0, -380});
+  AddParticles(
+      landscape, "fireflies",
+      Specks("effects/glow", {kScreenWidth, 240}, 3, {12, 22}, {6, 18}, Color::Hex(0xeaff7a)),
+      {0, -380});
 }
 
 }  // namespace

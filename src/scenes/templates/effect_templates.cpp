@@ -29,11 +29,12 @@ void Trail(Object& trail) {
                      .rate = 150,
                      .loop = true,
                      .life = 0.16f,
-                     .size = 84,
+                     .size = 104,
                      .size_over_life = {1, 0.3f},
-                     .alpha_over_life = {0.6f, 0},
+                     .color_over_life = {kWhite, kYellow, kOrange},
+                     .alpha_over_life = {0.9f, 0.5f, 0},
                      .world = true,
-                     .order = -1},
+                     .order = -4},
                     {.pictures = {"effects/sparkle"},
                      .rate = 70,
                      .loop = true,
@@ -44,7 +45,7 @@ void Trail(Object& trail) {
                      .size_over_life = {1, 0.2f},
                      .colors = {kWhite, kYellow},
                      .world = true,
-                     .order = -1}});
+                     .order = -4}});
 }
 
 void Bolt(Object& bolt) { bolt.SetSortLayer(kSortEffects).Add<Lightning>(); }

@@ -124,8 +124,10 @@ void BuildPage(Object& root, const Page& page) {
   on_ribbon.outline_color = on_ribbon.shadow_color = Color::Hex(0x7d0c28);
   AddLabel(root, "title", page.heading, on_ribbon, {0, 297});
 
-  Object& well = kit::AddInset(root, "well", {0, 80}, Diagram::kSize * kScale + Vec2{16, 16});
-  AddDiagram(well, page.diagram).SetScale(kScale).SetSortLayer(kSortPanels + 1);
+  Object& well = root.AddChild("well", {0, 80}).SetSortLayer(kSortPanels + 1);
+  AddDiagram(well, page.diagram).SetScale(kScale);
+  AddSprite(well, "frame", "ui/play/window_frame", {0, 0}, 2)
+      .SetSliced(Diagram::kSize * kScale + Vec2{14, 14}, Border::All(22));
 
   TextStyle style = kit::BodyText(24, 364);
   style.height = 88;
