@@ -67,7 +67,7 @@ Object& AddBanner(Object& parent, const char* name, std::string_view picture, co
 }
 
 void AddModeBanners(const InterfaceParts& parts) {
-  Object& banners = parts.root.AddChild("ModelShow", {0, -162}).SetSortLayer(kSortFlyers);
+  Object& banners = parts.root.AddChild("ModelShow", {0, 204}).SetSortLayer(kSortFlyers);
   auto& show = banners.Add<ModelShow>();
 
   Object& timed = AddBanner(banners, "time_gameobj", "ui/large/clock", "Time mode");

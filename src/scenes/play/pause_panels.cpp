@@ -91,7 +91,10 @@ void AddSocialPanel(const InterfaceParts& parts) {
   AddLabel(panel, "words", "Dare your friends to beat your score!", kit::BodyText(25, 300),
            {0, -44});
   kit::AddTextButton(panel, "share", {0, -134}, {"Share", Hue::kBlue, "share"},
-                     parts.Call(&Layer::ShareButton));
+                     [&layer = parts.layer] {
+                       layer.CloseFBLayer();
+                       layer.ShareButton();
+                     });
   parts.layer.faceBookPanel = panel;
 }
 

@@ -1,0 +1,119 @@
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "support/play_level.h"
+#include "ui/play/streak_bar.h"
+#include "ui/play/time_gauge.h"
+
+namespace tavrinel {
+namespace {
+
+using robot::Shown;
+using robot::TextOf;
+
+class PlayWidgets : public PlayLevelTest {
+ protected:
+  /// Which of the three stars at these names are shown, such as "*-*".
+  static std::string Stars(const std::string& prefix, const std::string& suffix = "") {
+    std::string stars;
+    for (const char* side : {"Left", "Middle", "Right"})
+      stars += Shown(prefix + side + suffix) ? '*' : '-';
+    return stars;
+  }
+};
+
+TEST_F(PlayWidgets, EachGameTypeHasItsGoalPageAndIcon) {
+  const std::pair<int, const char*> icons[] = {
+      {kTimed, "time gauge"},      {kTopRow, "topTarget"},
+      {kRescue, "saveTarget"},     {kTurningMonster, "xhuanzhuanTarget"},
+      {kBears, "diaoluoTarget"},   {kCeiling, "ceiling goal"},
+      {kTurningEnergy, "energy"},  {kLions, "diaoluoTiger"},
+      {kDragons, "diaoluoDragon"},
+  };
+  for (const auto& [type, icon] : icons) {
+    NewGame();
+    Load({.rows = {"1 2 3"}, .type = type, .goal = 10});
+    robot::Run(1);
+    for (const auto& [other, other_icon] : icons) {
+      EXPECT_EQ(Shown("target" + std::to_string(other)) != nullptr, other == type);
+      EXPECT_EQ(Shown(std::string("top bar/") + other_icon) != nullptr, other == type);
+    }
+    EXPECT_EQ(Shown("CurrentNumber") != nullptr, type != kTimed && type != kCeiling);
+    EXPECT_EQ(Shown("time_gameobj") != nullptr, type == kTimed);
+    EXPECT_EQ(Shown("other_gamobj") != nullptr, type != kTimed && type != kCeiling);
+    robot::Run(2.9f);
+    EXPECT_FALSE(board().isGuide || Shown("time_gameobj") || Shown("other_gamobj"));
+    EXPECT_EQ(pictures().missing(), std::vector<std::string>());
+  }
+}
+
+TEST_F(PlayWidgets, TheCounterStopsAtTheGoalAndBoostersComeWithLevelFive) {
+  Open({.rows = {"1 2 3"}, .goal = 10, .number = 6});
+  board().referee.setTargetCurNum(12);
+  EXPECT_EQ(TextOf("CurrentNumber") + TextOf("dot") + TextOf("TargetNumber"), "10/10");
+  for (const int level : {4, 5}) {
+    Load({.rows = {"1 2 3"}, .number = level});
+    EXPECT_FALSE(Shown("Exchange"));
+    robot::Run(2.1f);
+    EXPECT_TRUE(Shown("Exchange"));
+    EXPECT_EQ(Shown("Panel_Props") != nullptr, level == 5);
+  }
+}
+
+TEST_F(PlayWidgets, StarsFlyOneToAScoreChangeAndTheHighestFirst) {
+  Open({.rows = {"1 2 3"}});
+  Referee& referee = board().referee;
+  referee.ChangeFraction(274);
+  EXPECT_EQ(Stars("star", "Move"), "---");
+  referee.ChangeFraction(1);
+  EXPECT_EQ(Stars("star", "Move"), "*--");
+  EXPECT_FLOAT_EQ(Shown("score bar")->Get<ProgressBar>()->value(), 1.0f / 3);
+  robot::Run(1.9f);
+  EXPECT_EQ(Stars("StarImage"), "---");
+  robot::Run(0.2f);
+  EXPECT_EQ(Stars("StarImage"), "*--");
+  EXPECT_EQ(audio().TimesPlayed("moveToPoint"), 1);
+
+  referee.ChangeFraction(5000);
+  EXPECT_EQ(Stars("star", "Move"), "--*");
+  referee.ChangeFraction(1);
+  EXPECT_EQ(Stars("star", "Move"), "-**");
+
+  robot::Tap("ButtonPause");
+  robot::TapWhenReady("drawer/restart");
+  WaitUntilReady();
+  EXPECT_EQ(Stars("StarImage"), "---") << "no star of the last attempt arrives";
+  referee.ChangeFraction(275);
+  EXPECT_EQ(Stars("star", "Move"), "*--");
+}
+
+TEST_F(PlayWidgets, TheStreakBarFollowsMatchesInARow) {
+  std::vector<std::string> rows{"5 6 5 6 5 6 5 6 5 6 5"};
+  for (const char* colour : {"1", "2", "3"}) {
+    rows.push_back(std::string("- - - ") + colour + " " + colour + " " + colour + " " + colour);
+  }
+  Open({.rows = rows});
+  const RewardProgress& bar = *FindComponent<RewardProgress>();
+  Fire(90, 3);
+  EXPECT_FALSE(bar.slid_in());
+  Fire(90, 2);
+  Fire(90, 1);
+  EXPECT_TRUE(bar.slid_in());
+  EXPECT_FLOAT_EQ(bar.pro->value(), 0.6f);
+  EXPECT_EQ(bar.streakNumber->path(), "ui/play/streak_3");
+  Fire(90, 4);
+  robot::Run(0.6f);
+  EXPECT_NEAR(bar.pro->value(), 0.3f, 0.03f);
+  robot::Run(0.7f);
+  EXPECT_FALSE(bar.slid_in());
+}
+
+TEST(TimeGauge, LightsSegmentsInWholeSteps) {
+  const struct {
+    int seconds, allowed, lit;
+  } cases[] = {{60, 60, 8}, {50, 60, 8}, {49, 60, 7}, {43, 60, 7}, {42, 60, 6},
+               {7, 60, 1},  {1, 60, 1},  {0, 60, 0},  {1, 7, 8}};
+  for (const auto& c : cases) EXPECT_EQ(LitSegments(c.seconds, c.allowed), c.lit) << c.seconds;
+}
+
+}  // namespace
+}  // namespace tavrinel
