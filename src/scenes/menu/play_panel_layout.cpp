@@ -2,6 +2,7 @@
 
 #include "board/state/game_type.h"
 #include "engine/graphics/particles.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/shapes.h"
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
@@ -39,7 +40,8 @@ Object& AddStar(Object& panel, const char* name, Vec2 position, float size, floa
 tweenpath& AddPlayButton(Object& panel, MainMenu& menu) {
   constexpr Vec2 kButton{0, -162};
   constexpr Vec2 kSocket{78, 5};
-  Object& heart = panel.AddChild("flying heart", {-118, 366}).SetActive(false);
+  const Vec2 top_bar_heart{-122, screen().view(Space::kInterface).max.y - 34};
+  Object& heart = panel.AddChild("flying heart", top_bar_heart).SetActive(false);
   auto& flight = heart.Add<tweenpath>();
   AddIcon(heart, "heart", {0, 0}, 62).Get<Sprite>()->order = 2;
   AddParticles(heart, "trail", {.pictures = {"ui/kit/sparkle"}, .rate = 40, .loop = true, .life = 0.5f,
