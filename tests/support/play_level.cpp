@@ -17,6 +17,15 @@ std::string Lines(const std::vector<std::string>& rows) {
   return text;
 }
 
+void Park(BoardRules& rules, CellStore& cells, Index cell, Object& parent, Vec2 place) {
+  BubbleManager& board = *BubbleManager::Find();
+  Bubble& shot = *board.queue._shooter;
+  shot.object().SetPosition(place).SetParent(&parent);
+  cells.Set(cell, shot);
+  rules.Land(cell, place);
+  board.flight.EndFlight();
+}
+
 }  // namespace
 
 void PlayLevelTest::NewGame(std::uint64_t seed) {
@@ -69,6 +78,19 @@ void PlayLevelTest::Fire(float angle, int type) {
   const BubbleManager& playing = board();
   if (!playing.flight._fired) throw robot::Failure("the pocket did not fire");
   robot::RunUntil([&] { return !playing.flight._fired || playing.iswinorlose; });
+}
+
+void PlayLevelTest::Land(Index cell, int type) {
+  WaitUntilReady();
+  LoadShot(type);
+  Park(*board().rules, board()._grid, cell, board().BubbleParent(), board().CellPosition(cell));
+}
+
+void PlayLevelTest::Land(BoardRules& rules, SubBoard& sub_board, Index cell, int type) {
+  WaitUntilReady();
+  LoadShot(type);
+  Park(rules, *sub_board.boxGrid, cell, *sub_board.BallOfContain,
+       sub_board.squares.GetSquare(cell).position());
 }
 
 std::vector<std::string> PlayLevelTest::Rows(const CellStore& cells) {

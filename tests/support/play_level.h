@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/play/bubble_manager.h"
+#include "board/rules/classic_rules.h"
 #include "board/state/game_type.h"
 #include "engine/engine.h"
 #include "engine/robot/robot.h"
@@ -52,6 +53,10 @@ class PlayLevelTest : public testing::Test {
   /// Waits for the launcher, fires (a shot of `type`, unless that is 0) and runs until the shot has
   /// landed or is lost.
   static void Fire(float angle, int type = 0);
+
+  /// Puts a shot of `type` straight into a cell, with no flight, and runs a board's rules on it.
+  static void Land(Index cell, int type);
+  static void Land(BoardRules& rules, SubBoard& sub_board, Index cell, int type);
 
   /// The rows of a store as a level file would write them, without the empty cells at their ends.
   static std::vector<std::string> Rows(const CellStore& cells);

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "board/pieces/fall_effect.h"
+#include "board/state/game_data_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "support/play_level.h"
+
+namespace tavrinel {
+
+namespace {
+
+class RefereeTest : public PlayLevelTest {
+ protected:
+  static bool Offered() {
+    return board().links.planbuybubble->shown() || board().links.planbuytime->shown();
+  }
+  static bool Lost() { return board().links.planlose->shown(); }
+  static bool Won() { return board().links.planwin->shown(); }
+};
+
+const std::vector<std::string> kPair{"- - - - - 2 2"};
+const std::vector<std::string> kOutOfTheWay{"1 2 3 4"};
+
+TEST(Stars, AThresholdIsReachedAtEquality) {
+  for (const auto& [score, stars] :
+       {std::pair{274.0f, 0}, {275.0f, 1}, {549.0f, 1}, {550.0f, 2}, {824.0f, 2}, {825.0f, 3}}) {
+    EXPECT_EQ(StarsFor(score, 825), stars);
+  }
+}
+
+TEST_F(RefereeTest, AWinThrowsTheSpareShotsAndGivesTheHeartBack) {
+  for (const auto& [type, thrown] : {std::pair{kTopRow, 4}, {kTimed, 12}, {kCeiling, 11}}) {
+    SCOPED_TRACE(type);
+    NewGame();
+    Open({.rows = kPair, .type = type, .shots = 5, .goal = 11});
+    Fire(90, 2);
+    ASSERT_TRUE(robot::RunUntil(Won));
+    EXPECT_EQ(audio().TimesPlayed("shooter_ball_sound"), thrown);
+    EXPECT_EQ(Commondata::current_game_star, StarsFor(Commondata::current_Fraction, 550));
+    EXPECT_EQ(GameDataManager::Instance()->getHeartNumber(), 5);
+    EXPECT_EQ(GameDataManager::Instance()->getLevelNumber(), 7);
+    EXPECT_TRUE(FindComponents<Bubble>().empty());
+  }
+}
+
+TEST_F(RefereeTest, ThreeContinuesOfFiveShotsAndThenTheLoss) {
+  Open({.rows = {"1 31 31 31 31 32 31"}, .shots = 1});
+  Fire(90);
+  for (int left = 3; left > 0; --left) {
+    ASSERT_TRUE(robot::RunUntil(Offered, 1));
+    EXPECT_EQ(robot::TextOf("BuyTime"), std::to_string(left));
+    robot::TapWhenReady(board().links.planbuybubble->name + "/buy");
+    for (int shot = 0; shot < 5; ++shot) Fire(90);
+  }
+  EXPECT_TRUE(robot::RunUntil(Lost, 1));
+  EXPECT_EQ(GameDataManager::Instance()->getCoinCountNumber(), 100 - 3 * 12);
+}
+
+TEST_F(RefereeTest, TheClockStartsAtTheFirstShotAndASecondLastsSixtySteps) {
+  Open({.rows = kOutOfTheWay, .type = kTimed, .goal = 10});
+  robot::Run(20);
+  const double start = game_clock().now();
+  Fire(90);
+  ASSERT_TRUE(robot::RunUntil(Offered));
+  EXPECT_NEAR(game_clock().now() - start, 12, 0.15);
+  EXPECT_EQ(audio().TimesPlayed("daojishi"), 10);
+}
+
+TEST_F(RefereeTest, TheCeilingSinksFiveASecondAndEndsTheLevelWithoutAnOffer) {
+  Open({.rows = kOutOfTheWay, .type = kCeiling});
+  Fire(90);
+  const float top = board()._boundRect.top();
+  robot::Run(10);
+  EXPECT_NEAR(board()._boundRect.top(), top - 50, 0.5f);
+  EXPECT_TRUE(robot::RunUntil(Lost, 200));
+  EXPECT_GT(audio().TimesPlayed("pressAlert"), 0);
+  EXPECT_FALSE(Offered());
+}
+
+TEST_F(RefereeTest, MonstersLeftOverAnEmptyBoardLoseTheLevelWithoutAnOffer) {
+  Open({.rows = kPair, .type = kBears, .shots = 1, .goal = 2});
+  Fire(90, 2);
+  robot::Run(3);
+  EXPECT_FALSE(Lost() || Offered());
+  robot::Run(1);
+  EXPECT_TRUE(Lost());
+}
+
+TEST_F(RefereeTest, TheMusicIsThatOfTheLevelJustLoaded) {
+  Load({.rows = kPair, .type = kRescue});
+  EXPECT_EQ(audio().TimesPlayed("gamebg_save"), 1);
+  EXPECT_EQ(audio().TimesPlayed("gamebg_jishi"), 0);
+}
+
+TEST_F(RefereeTest, NothingOfOneAttemptReachesTheNext) {
+  const TestLevel level{.rows = {"1 1 1 1 1 2 2", "3 3 3 3", "4 4"}, .type = kTopRow, .goal = 6};
+  for (const float into_the_win : {0.3f, 4.6f, 6.0f}) {
+    SCOPED_TRACE(into_the_win);
+    NewGame();
+    Open(level);
+    Fire(88, 2);
+    ASSERT_TRUE(robot::RunUntil([] { return board().iswinorlose; }));
+    robot::Run(into_the_win);
+    board().LoadNextLevel();
+    robot::Run(20);
+
+    EXPECT_TRUE(board().ReadyToFire());
+    EXPECT_FALSE(Won());
+    EXPECT_EQ(Rows(), level.rows);
+    EXPECT_EQ(Commondata::current_Fraction, 0);
+    EXPECT_EQ(FindComponents<Bubble>().size(), 13u + 2);
+    EXPECT_TRUE(FindComponents<FallEffect>().empty());
+    for (const Object* marker : board().scroll.top_nume) EXPECT_EQ(marker->scale().x, 1);
+  }
+}
+
+TEST_F(RefereeTest, ABadLevelFileSendsThePlayerBackWithAllHearts) {
+  Load({.rows = {"1 x"}});
+  robot::Run(1);
+  EXPECT_EQ(scene().name(), "MainMenuScene");
+  EXPECT_EQ(GameDataManager::Instance()->getHeartNumber(), 5);
+}
+
+}  // namespace
+
+}  // namespace tavrinel

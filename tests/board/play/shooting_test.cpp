@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "board/state/game_data_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "support/play_level.h"
+
+namespace tavrinel {
+
+namespace {
+
+using testing::ElementsAre;
+using ShootingTest = PlayLevelTest;
+
+const TestLevel kCorners{.rows = {"1 - - - - - - - - - 2"}};
+
+int ShotsFired() { return GameDataManager::Instance()->getShootNumber(); }
+
+TEST_F(ShootingTest, AShotParksAtTheCeilingOrUnderWhatItHitsAndCostsOneHeartInAll) {
+  Open(kCorners);
+  Fire(90, 3);
+  Fire(90, 4);
+  EXPECT_THAT(Rows(), ElementsAre("1 - - - - 3 - - - - 2", testing::EndsWith("- 4")));
+  EXPECT_EQ(GameDataManager::Instance()->getHeartNumber(), 4);
+  EXPECT_EQ(robot::TextOf("ShootBallNumber"), "27");
+}
+
+TEST_F(ShootingTest, ABankShotComesOffTheWallAndAFlatAimIsClamped) {
+  Open(kCorners);
+  Fire(45, 3);
+  EXPECT_EQ(audio().TimesPlayed("reboundClip"), 1);
+  EXPECT_THAT(Rows(), ElementsAre("1 - 3 - - - - - - - 2"));
+  Fire(175);
+  EXPECT_EQ(board().aiming._shootingAngle, 160);
+}
+
+TEST_F(ShootingTest, OnlyAPullOfTwentyFiveFires) {
+  Open(kCorners);
+  for (const auto& [length, shots] : {std::pair{24.9f, 0}, {-60.0f, 0}, {25.1f, 1}}) {
+    robot::Drag(PullPoint(90, 0), PullPoint(90, length));
+    EXPECT_EQ(ShotsFired(), shots);
+  }
+}
+
+TEST_F(ShootingTest, ThePocketFiresOnlyFromAPressItAcceptedWhileTheGameRunsAndIsSettled) {
+  Open(kCorners);
+  Fire(90);  // leaves a full pull behind
+  WaitUntilReady();
+  const std::pair<bool*, bool> hindrances[] = {{&Commondata::game_is_pause, true},
+                                               {&board().isGuide, true},
+                                               {&board().iswinorlose, true},
+                                               {&board().scroll.ball_is_move, false}};
+  for (const auto& [flag, value] : hindrances) {
+    *flag = value;
+    Release(80);
+    robot::Press(PullPoint(80));
+    *flag = !value;
+    robot::Release();
+
+    robot::Press(PullPoint(80));
+    *flag = value;
+    robot::Release();
+    *flag = !value;
+  }
+  EXPECT_EQ(ShotsFired(), 1);
+  Fire(80);
+  EXPECT_EQ(ShotsFired(), 2);
+}
+
+TEST_F(ShootingTest, TheAimLineEndsAtTheBoardAndGoesWithTheFinger) {
+  Open({.rows = {"1 1 1 1 1 1 1 1 1 1 1", "2 2 2 2 2 2 2 2 2 2", "3 3 3 3 3 3 3 3 3 3 3",
+                 "1 1 1 1 1 1 1 1 1 1", "2 2 2 2 2 2 2 2 2 2 2"}});
+  const auto dots = [] {
+    return scene().FindAll([](const Object& object) { return object.name == "LineQiu(Clone)"; });
+  };
+  robot::Press(PullPoint(90));
+  robot::Run(1);
+  EXPECT_GT(dots().size(), 10u);
+  for (const Object* dot : dots()) EXPECT_LT(dot->position().y, board().CellPosition({4, 5}).y);
+  robot::Release();
+  EXPECT_TRUE(dots().empty());
+}
+
+TEST_F(ShootingTest, AShotThatFliesForTenSecondsIsLost) {
+  Open(kCorners);
+  Release(90);
+  Commondata::Combo_number = 2;
+  board().flight._dx = 1;
+  board().flight._dy = 0;
+  robot::Run(9.8f);
+  EXPECT_TRUE(board().flight._fired);
+  robot::Run(0.4f);
+  EXPECT_TRUE(board().ReadyToFire());
+  EXPECT_EQ(Commondata::Combo_number, 0);
+}
+
+TEST_F(ShootingTest, AShotUpAShaftDeeperThanItsReachIsLost) {
+  Open({.rows = std::vector<std::string>(20, "1")});
+  Fire(90);
+  EXPECT_EQ(board()._grid.Count(), 20);
+  EXPECT_TRUE(board().queue._shooter);
+}
+
+TEST_F(ShootingTest, TheBoardKeepsItsDeepestRowAtOneHeight) {
+  std::vector<std::string> rows(12, "- - - - - 31");
+  rows.insert(rows.end(), {"- - - - - 2", "- - - - 2 2"});
+  Open({.rows = rows});
+  EXPECT_NEAR(board().CellPosition({13, 0}).y, 18, 0.01f);
+  Fire(90, 2);
+  EXPECT_FALSE(board().ReadyToFire());
+  WaitUntilReady();
+  EXPECT_NEAR(board()._grid.Get(11, 5)->position().y, 18, 0.01f);
+}
+
+TEST_F(ShootingTest, SwappingAndBoostersPutTheColoursBack) {
+  GameDataManager::Instance()->setNativeNumCleanBull(2);
+  Open(kCorners);
+  ShooterQueue& queue = board().queue;
+  LoadShot(5);
+  const BubbleType waiting = queue._next->type;
+  queue.ExchangeBull();
+  EXPECT_EQ(queue._shooter->type, waiting);
+  EXPECT_EQ(queue._next->type, 5);
+
+  queue.ExchangeShootBull(kCleanShot);
+  queue.ExchangeBull();
+  EXPECT_EQ(queue._shooter->type, kCleanShot);
+  queue.ExchangeShootBull(kCleanShot);
+  EXPECT_EQ(queue._shooter->type, waiting);
+  EXPECT_EQ(GameDataManager::Instance()->getNumCleanBull(), 2);
+
+  queue.ExchangeShootBull(kCleanShot);
+  Fire(90);
+  EXPECT_EQ(GameDataManager::Instance()->getNumCleanBull(), 1);
+  EXPECT_EQ(Commondata::current_bull_number, 29);
+}
+
+TEST_F(ShootingTest, TheStartRewardEndsOnTheLauncherAndLeavesNoTwin) {
+  Load(kCorners);
+  board().queue.RewardSpecialBall();
+  WaitUntilReady();
+  EXPECT_EQ(board().queue._shooter->type, kRangeShot);
+  EXPECT_EQ(FindComponents<Bubble>().size(), 4u);
+}
+
+}  // namespace
+
+}  // namespace tavrinel

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "board/pieces/turning_board.h"
+#include "board/state/game_data_manager.h"
+#include "engine/audio/audio.h"
+#include "support/play_level.h"
+
+namespace tavrinel {
+
+namespace {
+
+using testing::ElementsAre;
+using RulesTest = PlayLevelTest;
+using Lines = std::vector<std::string>;
+
+const std::string kRoof = "31 31 31 31 31 31 31 31 31 31 31";
+
+struct Case {
+  const char* what;
+  Lines before;
+  Index landing;
+  int shot;
+  Lines after;
+  int score = 0;
+  int rescued = 0;
+};
+
+// Every board has a roof in row 0 that is left out here, so the first line is row 1.
+// clang-format off
+const Case kCases[] = {
+  {"two do not match", {"1 2"}, {1, 2}, 2, {"1 2 2"}},
+  {"three match, and what hung from them drops", {"2 2", "4 5"}, {1, 2}, 2, {}, 3 * 100 + 2 * 200},
+  {"a rope bubble matches its colour", {"83 3"}, {1, 2}, 3, {}, 300},
+  {"a cloud does not", {"3 63"}, {2, 0}, 3, {"3 63", "3"}},
+  {"a match unwraps and recolours", {"27 2 2 - 33"}, {1, 3}, 2, {"1 - - - 2"}, 300},
+  {"a vortex swallows the shot", {"32"}, {1, 1}, 1, {"32"}},
+  {"ice goes with the shot", {"37 2"}, {2, 0}, 1, {"- 2"}},
+  {"a range bomb takes its neighbours", {"1 2 3 4", "- - 34"}, {3, 1}, 5, {"1 - - 4"}},
+  {"a row bomb sets off a range bomb", {"1 2 3 4 5", "35 6 6 6 34"}, {3, 0}, 5, {"1 2 3"}, 150},
+  {"an adder fills its ring, within the walls", {"2", "36"}, {3, 0}, 4, {"2", "36 4", "4"}},
+  {"only the first adder acts", {"1 1 1 1 1", "- 36 - 36"}, {2, 2}, 4, {"1 1 1 1 1", "4 36 4 36", "4 4"}},
+  {"lightning takes the shot's colour", {"1 2 1 46 - 1"}, {1, 4}, 1, {"- 2"}},
+  {"a left eruption spares animals", {"1 51 - 41"}, {1, 4}, 2, {"38 51 38 38 2"}},
+  {"a right eruption stops at the wall", {"- - - - - - - - 42"}, {1, 7}, 2, {"- - - - - - - 2 38 38"}},
+  {"an eruption sets off the last bomb only", {"34 1 1 43 1 1 34"}, {2, 3}, 2, {"- - 38 38 38 38 34", "- - - 2"}},
+  {"an oblique eruption freezes anything", {"1 1 51", "- - 1 2", "- - 1 44"}, {3, 4}, 2, {"1 1 38", "- - 1 38", "- - 1 38 2"}},
+  {"the clean shot clears a strip", {"1 2 3", "4 5 6 1"}, {3, 1}, 11, {"1 - 3", "4 - - 1"}},
+  {"the rainbow takes each group it touches", {"1 1 2 2 3"}, {2, 2}, 12, {"- - - - 3"}},
+  {"the range shot reaches two cells", {"1 1 1 1 1 1", "2 2 2 2 2 2", "3 3 - 3 3 3"}, {3, 2}, 13, {"1 - - - 1 1", "2 - - - - 2", "- - - - - 3"}},
+  {"the row shot", {"1 2 3", "4 5 - 1"}, {2, 2}, 14, {"1 2 3"}},
+  {"a windmill goes whole", {"1 49 49", "- 49 48 49", "- 49 49"}, {3, 0}, 14, {"1"}},
+  {"a bounce board goes whole", {"70 1", "- 69"}, {2, 0}, 14, {"- 1"}},
+  {"an energy track goes whole", {"1 73", "- 74", "- 75"}, {3, 0}, 14, {"1"}},
+  {"half a piece goes too", {"1 76", "- 71"}, {1, 2}, 14, {}, 150},
+  {"a big cage is one rescue", {"1 57 57", "- 57 56 57", "- 57 57"}, {3, 0}, 14, {"1"}, 0, 1},
+  {"a middle cage is one rescue", {"1 1 1", "- 58 58", "- 55", "- 2"}, {2, 0}, 14, {"1 1 1"}, 150, 1},
+  {"dropped animals are rescued", {"2 2", "51 58 58", "- 55"}, {1, 2}, 2, {}, 300 + 4 * 200, 2},
+};
+// clang-format on
+
+TEST_F(RulesTest, EachPieceFollowsItsRule) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Lines rows{kRoof};
+    rows.insert(rows.end(), c.before.begin(), c.before.end());
+    Open({.rows = rows});
+    Land(c.landing, c.shot);
+    rows = Rows();
+    EXPECT_EQ(Lines(rows.begin() + 1, rows.end()), c.after);
+    EXPECT_EQ(Commondata::current_Fraction, c.score);
+    EXPECT_EQ(board().referee.Target_current_number, c.rescued);
+  }
+}
+
+TEST_F(RulesTest, SnowTakesTwoShots) {
+  Open({.rows = {"38 1"}});
+  Land({1, 0}, 2);
+  EXPECT_THAT(Rows(), ElementsAre("38 1"));
+  Land({1, 0}, 2);
+  EXPECT_THAT(Rows(), ElementsAre("- 1"));
+}
+
+TEST_F(RulesTest, ShotCountersChangeTheStockButNeverBelowZero) {
+  Open({.rows = {"39 1 40 1 40"}, .shots = 3});
+  for (const auto& [col, left] : {std::pair{0, 5}, {2, 2}, {4, 0}}) {
+    Land({1, col}, 2);
+    robot::Run(1.2f);
+    EXPECT_EQ(robot::TextOf("ShootBallNumber"), std::to_string(left));
+  }
+}
+
+TEST_F(RulesTest, TheFifthMatchInARowEarnsARewardShotAndStartsAgain) {
+  Open({.rows = {kRoof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31", "4 4 31 5 5 31 6 6 31"}});
+  const std::pair<Index, int> shots[] = {
+      {{2, 1}, 1}, {{2, 4}, 2}, {{2, 7}, 3}, {{4, 1}, 4}, {{4, 4}, 5}};
+  const int streaks[] = {1, 2, 3, 4, 0};
+  for (int i = 0; i < 5; ++i) {
+    Land(shots[i].first, shots[i].second);
+    EXPECT_EQ(Commondata::Combo_number, streaks[i]);
+  }
+  EXPECT_EQ(board().queue._shooter->type, kRangeShot);
+  EXPECT_EQ(GameDataManager::Instance()->getBatterNumber(), 1);
+  EXPECT_EQ(audio().TimesPlayed("cool"), 1);
+  EXPECT_EQ(audio().TimesPlayed("good"), 1);
+}
+
+TEST_F(RulesTest, ACloudHopsTwiceThenVanishesAndEachHostGetsItsColourBackOnce) {
+  Open({.rows = {"61 31 31 31 31 2", "31 31 31 31 31 31"}});
+  const auto disturb = [](Index cell) {
+    for (int twice = 0; twice < 2; ++twice) {
+      board().attempt().StartRoutine(board().rules->CheckMoveCloud(cell));
+    }
+    robot::Run(1.5f);
+    return Rows()[0];
+  };
+  EXPECT_EQ(disturb({0, 0}), "1 31 31 31 31 62");
+  EXPECT_EQ(disturb({0, 5}), "61 31 31 31 31 2");
+  EXPECT_EQ(disturb({0, 0}), "1 31 31 31 31 2");
+}
+
+TEST_F(RulesTest, ACloudWithNowhereToGoVanishes) {
+  Open({.rows = {"61 32"}});
+  Land({1, 0}, 2);
+  robot::Run(1.5f);
+  EXPECT_THAT(Rows(), ElementsAre("1 32"));
+}
+
+TEST_F(RulesTest, BubblesMadeOnATurnedBoardSitOnTheirSquaresAndTurnWithIt) {
+  Open({.rows = {"-", "-", "-", "- - - - 1 2", "- - - - 43 53 36", "- - - - 3 4"},
+        .type = kTurningMonster});
+  Fire(84, 5);
+  robot::Run(4);
+  ASSERT_GT(std::abs(board().links._Meshes->rotation()), 5);
+  const int before = board()._grid.Count();
+  Land({3, 6}, 6);
+  Land({3, 3}, 6);
+  EXPECT_GT(board()._grid.Count(), before + 4);
+
+  board().links.turning->Reset();
+  robot::Run(1);
+  for (const Index cell : board()._grid.Occupied()) {
+    const Bubble& bubble = *board()._grid.Get(cell);
+    EXPECT_EQ(bubble.cell(), cell);
+    if (cell == kPivotCell) continue;
+    EXPECT_LT(glm::distance(bubble.position(), board().CellPosition(cell)), 0.1f);
+  }
+}
+
+TEST_F(RulesTest, ATurningBoardLosesWhatSwingsOutOfThePlayAreaUnscored) {
+  Open({.rows = {"- - - - - - - - - - 1", "- - - - - - - - - 2", "- - - - - - - - - 3",
+                 "- - - - - - - - 4", "- - - - - 53 5 6 1", "- - - - 2"},
+        .type = kTurningMonster});
+  const Vec2 left_of_pivot = board().CellPosition({4, 4});
+  board().links.turning->Rotate({396, 300}, left_of_pivot, board()._boundRect, board()._grid);
+  robot::Run(4);
+  EXPECT_LT(board().links._Meshes->rotation(), -30);
+  EXPECT_FALSE(board()._grid.Get(0, 10));
+  EXPECT_TRUE(board()._grid.Get(4, 8));
+  EXPECT_EQ(Commondata::current_Fraction, 0);
+}
+
+}  // namespace
+
+}  // namespace tavrinel

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "subboards/hung_board.h"
+#include "subboards/rotating_board.h"
+#include "support/play_level.h"
+
+namespace tavrinel {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SubBoardTest : public PlayLevelTest {
+ protected:
+  static MoveRotateControl& wheel() { return *FindComponent<MoveRotateControl>(); }
+  static CreateMesh& hung() { return *FindComponent<CreateMesh>(); }
+
+  /// A wheel whose marker is in classic row `row`, under one classic bubble.
+  static TestLevel WheelLevel(Lines layout, int row = 6) {
+    Lines rows(row, "-");
+    rows[0] = "31";
+    rows.emplace_back("- - - - - 80");
+    return {.rows = rows, .add_type = kRotatingSubBoards, .layout = std::move(layout)};
+  }
+  static TestLevel HungLevel(Lines layout) {
+    return {.rows = {"1 1 81 31 31 31 31 31 82 2 2", "-", "- - - - - 80"},
+            .add_type = kHungSubBoard,
+            .layout = std::move(layout)};
+  }
+};
+
+const Lines kFlower{"-", "-", "-", "- - - - 1 2", "- - - - 3 15 4", "- - - - 5 6"};
+
+/// What a landing in (7, 3) leaves of rows 6 and 7, on each board.
+struct Case {
+  const char* what;
+  std::string row;
+  int shot;
+  std::string classic;
+  std::string rotating;
+  std::string hung;
+};
+
+// clang-format off
+const Case kCases[] = {
+  {"a match",            "- - - 2 2 1",   2,  "- - - - - 1 /",                "", ""},
+  {"ice",                "- - - 37 1",    2,  "- - - - 1 /",                  "", ""},
+  {"a shot counter",     "- - - 39 1",    2,  "- - - - 1 / 32 shots",         "", ""},
+  {"rope colours",       "- - - 83 83",   3,  "/",                            "- - - 83 83 / - - - 3", ""},
+  {"lightning",          "1 - - 46",      1,  "/",                            "1 - - 46 / - - - 1", ""},
+  {"two adders",         "- - - 36 36",   2,  "- - - 36 36 2 / - - - 2 2",    "- - 2 36 36 2 / - - 2 2 2", ""},
+  {"a core in a blast",  "- 50 - 41",     2,  "38 50 38 38 / - - - 2",        "38 38 38 38 / - - - 2", ""},
+  {"rainbow on a cloud", "- - 63 63",     12, "- - 63 63 /",                  "/", ""},
+  {"a windmill cell",    "- - - 49 1 48", 11, "- - - - - 48 /",               "", ""},
+  {"a small animal",     "- - - 51",      11, "/ 1 freed",                    "/", "/ 1 freed"},
+  {"a large animal",     "- - - 56 - 57", 11, "- - - - - 57 / 1 freed",       "- - - - - 57 /", "- - - - - 57 / 1 freed"},
+};
+// clang-format on
+
+TEST_F(SubBoardTest, TheThreeBoardsShareOneRuleSetAndDifferOnlyHere) {
+  const auto outcome = [](const CellStore& cells) {
+    Lines rows = Rows(cells);
+    rows.resize(8);
+    std::string text = (rows[6].empty() ? "" : rows[6] + " ") + "/";
+    if (!rows[7].empty()) text += " " + rows[7];
+    if (const int left = Commondata::current_bull_number; left != 29) {
+      text += " " + std::to_string(left) + " shots";
+    }
+    if (const int freed = board().referee.Target_current_number) {
+      text += " " + std::to_string(freed) + " freed";
+    }
+    return text;
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Lines rows(6, "31 31 31 31 31 31 31 31 31 31");
+    rows.push_back(c.row);
+    // An empty expectation is that of the board before.
+    const std::string& on_wheel = c.rotating.empty() ? c.classic : c.rotating;
+
+    Open({.rows = rows});
+    Land({7, 3}, c.shot);
+    EXPECT_EQ(outcome(board()._grid), c.classic);
+
+    Open(HungLevel(rows));
+    Land(*hung().rules, hung(), {7, 3}, c.shot);
+    EXPECT_EQ(outcome(*hung().boxGrid), c.hung.empty() ? on_wheel : c.hung);
+
+    rows[4] = "31 31 31 31 31 15 31 31 31 31";
+    Open(WheelLevel(rows));
+    Land(*wheel().rules, wheel(), {7, 3}, c.shot);
+    EXPECT_EQ(outcome(*wheel().boxGrid), on_wheel);
+  }
+}
+
+TEST_F(SubBoardTest, AShotParksOnAWheelAndTurnsIt) {
+  Open(WheelLevel(kFlower));
+  Fire(86, 1);
+  EXPECT_EQ(wheel().boxGrid->Count(), 8);
+  robot::Run(4);
+  EXPECT_GT(wheel().object().rotation(), 10);  // hit on the right
+}
+
+TEST_F(SubBoardTest, AWheelFallsWhenItsPivotIsAlone) {
+  Open(WheelLevel({"-", "-", "-", "-", "- - - - - 15", "- - - - 2 2"}));
+  Fire(90, 2);
+  EXPECT_FALSE(Commondata::moveModeAlive);
+  robot::Run(5.1f);
+  EXPECT_FALSE(FindComponent<MoveRotateControl>());
+}
+
+TEST_F(SubBoardTest, AShotWhoseCellOnAWheelIsTakenIsDiscarded) {
+  // The search never offers the cells aslant of an odd row's last, and falls back on (0, 0).
+  TestLevel level = WheelLevel({"6", "-", "-", "-", "- - - - - 15 31 31 31 31 31",
+                                "- - - - - - - - 31 31", "- - - - - - - - - 31"});
+  Open(level);
+  EXPECT_EQ(wheel().LandingCell(*wheel().boxGrid->Get(5, 9), {}), (Index{0, 0}));
+  const Lines before = Rows(*wheel().boxGrid);
+  Release(90);
+  board().queue._shooter->object().SetPosition(wheel().boxGrid->Get(5, 9)->position() +
+                                               Vec2{36, -70});
+  robot::Run(1);
+  EXPECT_EQ(Rows(*wheel().boxGrid), before);
+  EXPECT_EQ(FindComponents<Bubble>().size(), 10u + 1 + 2);
+}
+
+TEST_F(SubBoardTest, ColoursFallBackOnTheWheelWhenTheClassicBoardHasNone) {
+  TestLevel level = WheelLevel({"-", "-", "-", "-", "- - - - - 15 5"}, 2);
+  for (int row = 1; row < 12; ++row) {
+    if (row != 2) (row < 2 ? level.rows[row] : level.rows.emplace_back()) = "31";
+  }
+  level.rows[2] = "31 - - - - 80";
+  Open(level);
+  EXPECT_EQ(board().queue._shooter->type, 5);
+}
+
+TEST_F(SubBoardTest, AWheelIsInViewFromTheStartAndAFirstLandingOnItScrollsNothing) {
+  Open(WheelLevel(kFlower, 14));
+  EXPECT_NEAR(wheel().object().position().y, 18 + 2 * kRowHeight, 0.1f);
+
+  TestLevel deep = WheelLevel(kFlower, 8);
+  deep.rows.resize(16);
+  for (std::string& row : deep.rows) row = row.size() > 2 ? "31 - - - - 80" : "31";
+  Open(deep);
+  const float top = board()._boundRect.top();
+  Fire(90, 1);
+  WaitUntilReady();
+  EXPECT_EQ(wheel().boxGrid->Count(), 8);
+  EXPECT_EQ(board()._boundRect.top(), top);
+}
+
+TEST_F(SubBoardTest, ShotsGoOnOverAnEmptyClassicBoardWhileMonstersAreLeft) {
+  TestLevel level = WheelLevel(kFlower);
+  level.rows[0] = "-";
+  level.type = kBears;
+  Open(level);
+  Fire(90, 1);
+  EXPECT_EQ(wheel().boxGrid->Count(), 8);
+  robot::Run(10);
+  EXPECT_TRUE(board().ReadyToFire());
+}
+
+TEST_F(SubBoardTest, TheHungBoardFallsWithItsLastRopeOrItsAnchor) {
+  const TestLevel level = HungLevel({"- - 3 3 4 5 4 6 6", "- - - - 4 4"});
+  Open(level);
+  EXPECT_EQ(board().sub_boards.AddLine, 3);
+  Land({1, 0}, 1);
+  EXPECT_EQ(hung().boxGrid->Count(), 9);
+  Land({1, 9}, 2);
+  EXPECT_EQ(hung().boxGrid->Count(), 0);
+  robot::Run(4);
+  EXPECT_FALSE(Find("HingeSet(Clone)"));
+
+  board().LoadNextLevel();
+  Fire(90, kCleanShot);
+  EXPECT_FALSE(Commondata::moveModeAlive);
+  EXPECT_EQ(hung().boxGrid->Count(), 0);
+}
+
+TEST_F(SubBoardTest, AnAnimalInTheAnchorCellCountsOnce) {
+  Open(HungLevel({"- - - - 1 51 1"}));
+  Land(*hung().rules, hung(), {0, 3}, kRowShot);
+  EXPECT_EQ(board().referee.Target_current_number, 1);
+}
+
+TEST_F(SubBoardTest, AMonsterThatFallsOffLeavesItsCell) {
+  Open(HungLevel({"- - - - 1 2 160"}));
+  robot::Run(1);
+  EXPECT_THAT(Rows(*hung().boxGrid), testing::ElementsAre("- - - - 1 2"));
+}
+
+TEST_F(SubBoardTest, ARopeBubbleRemovedBeforeItsRopeExistsGetsNone) {
+  Load(HungLevel({"- - - - 1 2 3"}));
+  board().rules->RemoveBubbles({{0, 2}}, RemoveType::UnlinkRemoval);
+  robot::Run(1.2f);
+  EXPECT_EQ(hung().hinges.size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace tavrinel
