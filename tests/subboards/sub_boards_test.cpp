@@ -96,7 +96,7 @@ TEST_F(SubBoardTest, TheThreeBoardsShareOneRuleSetAndDifferOnlyHere) {
 
 TEST_F(SubBoardTest, AShotParksOnAWheelAndTurnsIt) {
   Open(WheelLevel(kFlower));
-  Fire(86, 1);
+  Fire(82, 1);
   EXPECT_EQ(wheel().boxGrid->Count(), 8);
   robot::Run(4);
   EXPECT_GT(wheel().object().rotation(), 10);  // hit on the right

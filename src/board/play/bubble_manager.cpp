@@ -24,12 +24,17 @@ constexpr float kSupportRadius = 33.5f;
 /// The music of the game type; empty for those that let the map's music play on.
 std::string_view MusicOfGameType() {
   switch (Commondata::current_game_type) {
-    case kTimed: return "gamebg_jishi";
-    case kTopRow: return "gamebgclip";
-    case kRescue: return "gamebg_save";
+    case kTimed:
+      return "gamebg_jishi";
+    case kTopRow:
+      return "gamebgclip";
+    case kRescue:
+      return "gamebg_save";
     case kTurningMonster:
-    case kBears: return "gamebg_xuanzhuan";
-    default: return "";
+    case kBears:
+      return "gamebg_xuanzhuan";
+    default:
+      return "";
   }
 }
 
@@ -230,6 +235,7 @@ bool BubbleManager::LayCell(Index cell, int token) {
 }
 
 void BubbleManager::PrepareGameType() {
+  links.ShootBallNumber->object().SetActive(CountsShots());
   if (IsMonsterGame()) scroll.setColliderTrigger();
   if (GameTypeIs(kCeiling)) {
     links.pressLine->SetActive(true);

@@ -150,7 +150,9 @@ Routine WinSequence::ShooterEnd(float wait) {
 
 Routine WinSequence::ShooterNumberDecreasee(float wait, int num) {
   co_await Seconds(wait);
-  board_.links.ShootBallNumber->SetNumber(num);
+  Label& shots = *board_.links.ShootBallNumber;
+  shots.object().SetActive(true);  // also in the game types that have no stock
+  shots.SetNumber(num);
 }
 
 void WinSequence::xuanwoComplete() { Destroy(win_xuanwo); }

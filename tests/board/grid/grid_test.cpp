@@ -17,7 +17,7 @@ TEST(Geometry, EveryCellIsFoundAgainFromAnywhereNearItsCentre) {
   EXPECT_NEAR(Misc::IndexToPosition(bounds, {1, 0}).y, 464 - 62.35383f, 1e-3);
   for (int row = 0; row < 6; ++row) {
     for (Index cell{row, 0}; cell.in_row(); ++cell.col) {
-      for (const Vec2 off : {Vec2{-35, 30}, Vec2{35, -30}}) {
+      for (const Vec2& off : {Vec2{-35, 30}, Vec2{35, -30}}) {
         EXPECT_EQ(Misc::PositionToIndex(bounds, Misc::IndexToPosition(bounds, cell) + off), cell);
       }
     }
@@ -52,7 +52,8 @@ TEST_F(GridTest, ThePickerNeverRepeatsOneOfItsLastFourWhenItHasAChoice) {
 }
 
 TEST_F(GridTest, ShotColoursComeFromAWindowThatWidensOnlyWhenEmpty) {
-  std::vector<std::string> rows{"6", "5", "4", "31", "31", "31", "31", "31", "31", "31", "31", "31"};
+  std::vector<std::string> rows{"6",  "5",  "4",  "31", "31", "31",
+                                "31", "31", "31", "31", "31", "31"};
   Load({.rows = rows});
   EXPECT_THAT(board()._grid.GetAllUniqueTypes(), ElementsAre(4, 5));
   rows[8] = "2 1 2";

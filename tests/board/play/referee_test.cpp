@@ -51,7 +51,7 @@ TEST_F(RefereeTest, ThreeContinuesOfFiveShotsAndThenTheLoss) {
   for (int left = 3; left > 0; --left) {
     ASSERT_TRUE(robot::RunUntil(Offered, 1));
     EXPECT_EQ(robot::TextOf("BuyTime"), std::to_string(left));
-    robot::TapWhenReady(board().links.planbuybubble->name + "/buy");
+    robot::TapWhenReady("plan_bubble/buy");
     for (int shot = 0; shot < 5; ++shot) Fire(90);
   }
   EXPECT_TRUE(robot::RunUntil(Lost, 1));

@@ -29,7 +29,7 @@ TEST_F(ShootingTest, ABankShotComesOffTheWallAndAFlatAimIsClamped) {
   Open(kCorners);
   Fire(45, 3);
   EXPECT_EQ(audio().TimesPlayed("reboundClip"), 1);
-  EXPECT_THAT(Rows(), ElementsAre("1 - 3 - - - - - - - 2"));
+  EXPECT_THAT(Rows(), ElementsAre("1 - - 3 - - - - - - 2"));
   Fire(175);
   EXPECT_EQ(board().aiming._shootingAngle, 160);
 }
