@@ -90,7 +90,7 @@ Object& AddFlyer(Object& parent, const Rig& rig, Vec2 start, float scale, int fl
 }  // namespace
 
 void AddElephant(Object& parent) {
-  Object& elephant = parent.AddChild("elephant", {205, -372}).SetScale(0.8f);
+  Object& elephant = parent.AddChild("elephant", {200, -386}).SetScale(0.76f);
   const Actor actor = BuildActor(elephant, kElephant);
   Animator& animator = elephant.Add<Animator>();
   animator.AddState("graze", Graze(actor, 4).Loop()).AddState("spray", Spray(actor).Loop());
@@ -117,7 +117,7 @@ void AddOwl(Object& parent) {
 }
 
 PetChickControl& AddChick(Object& parent) {
-  const Vec2 home{236, -497};
+  const Vec2 home{300, -503};
   Object& chick = parent.AddChild("chick", home).SetScale(0.85f);
   const Actor actor = BuildActor(chick, kChick);
   Animator& animator = chick.Add<Animator>();
