@@ -1,8 +1,10 @@
 #include "board/pieces/monsters.h"
 
+#include "board/rules/classic_rules.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/pictures.h"
 #include "engine/motion/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "support/play_level.h"
 
@@ -65,7 +67,9 @@ TEST_F(MonstersTest, EachKindRestsFallsIsCountedOnceAndFliesToTheGoal) {
 
 TEST_F(MonstersTest, TheZoneIgnoresMonstersThatRiseThroughItWithTheBoard) {
   Load(Cradle(kBear));
+  // The zone and the body normally wake at the settle; the count must not depend on that.
   board().links.monster_54->SetActive(true);
+  Monster().parent()->Get<RigidBody>()->SetKinematic(false).SetGravityScale(0);
   ASSERT_LT(Monster().position().y, Find("catching_zone")->position().y);
   WaitUntilReady();
   robot::Run(1);
@@ -136,6 +140,7 @@ TEST_F(MonstersTest, TheBigMonsterTakesItsAnticsInTurnAndDiesWithTheGoal) {
   robot::RunFrames(2);
   EXPECT_EQ(State(), "scared");
   board()._grid.Get(3, 4)->RemoveForDespawn(false);
+  board().rules->OnUnlink();
   ASSERT_TRUE(robot::RunUntil([] { return State() == "dead"; }, 10));
   EXPECT_TRUE(robot::RunUntil([] { return Find("Ball53_move(Clone)") != nullptr; }, 10));
   EXPECT_EQ(audio().TimesPlayed("big_monster_dead"), 1);
