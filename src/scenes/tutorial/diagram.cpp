@@ -102,7 +102,11 @@ void ShowOff(Object& window, Object& piece, int code) {
 
   Object& corner = window.AddChild("portrait", {-196, -156});
   AddSprite(corner, "light", "effects/glow").SetSize({260, 260});
-  AddSprite(corner, "rays", "effects/rays").SetSize({260, 260}).SetColor(Color::Hex(0xffe03c)).object().Add<IdleMotion>(Idle{.spin = 20});
+  AddSprite(corner, "rays", "effects/rays")
+      .SetSize({260, 260})
+      .SetColor(Color::Hex(0xffe03c))
+      .object()
+      .Add<IdleMotion>(Idle{.spin = 20});
   AddPiece(corner.AddChild("piece").SetScale(1.75f), code);
 }
 
@@ -161,8 +165,9 @@ Keys<Vec2> AddAimLine(Object& line, const std::vector<Vec2>& path) {
   for (const Vec2& to : path) {
     const Vec2 from = corners.back().value;
     const float leg = glm::distance(from, to);
-    for (; next_dot < length + leg; next_dot += kDotSpacing) {
+    while (next_dot < length + leg) {
       AddSprite(line, "dot", "launcher/dot_7", from + (to - from) * ((next_dot - length) / leg));
+      next_dot += kDotSpacing;
     }
     length += leg;
     corners.push_back({length, to, Ease::kLinear});
