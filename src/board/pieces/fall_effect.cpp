@@ -12,13 +12,15 @@ namespace {
 /// A little less than it looks, so that it drops cleanly into a pot.
 constexpr float kFallingRadius = 30;
 constexpr float kAboveScreen = 950;
+/// Spreads out the fall of a long board, so that no more than a screenful is on its way at once.
+constexpr float kGreatestUnseenSpeed = 1800;
 constexpr int kSidewaysPush = 500;
 
 /// A falling obstacle is in nobody's way. A monster keeps the collider by which it is counted.
 void Disarm(const Object& piece) {
   for (const auto& part : piece.children()) {
     if (part->layer() != G::MonsterLayer) part->Remove<Collider>();
-    part->Remove<EnergyMoveControl>();
+    if (part->Get<EnergyMoveControl>() || part->Get<LaserControl>()) part->Destroy();
     Disarm(*part);
   }
 }
@@ -58,8 +60,8 @@ void FallEffect::SkipToScreen(float drop) {
   object().Remove<RigidBody>();
   object().Remove<CircleCollider>();
   const float gravity = kGravity * kGravityScale;
-  const float seconds = std::sqrt(2 * drop / gravity);
-  Invoke(seconds, [this, speed = gravity * seconds] {
+  const float speed = std::min(std::sqrt(2 * gravity * drop), kGreatestUnseenSpeed);
+  Invoke(drop / speed + speed / (2 * gravity), [this, speed] {
     object().SetPosition({object().position().x, kAboveScreen});
     object().Add<RigidBody>().SetVelocity({0, -speed});
     SetEnabled(true);

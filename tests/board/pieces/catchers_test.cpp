@@ -80,7 +80,7 @@ TEST_F(CatchersTest, NothingThatFallsEverSticks) {
     }
     bubbles.emplace_back(bubble);
   }
-  robot::Run(8);
+  robot::Run(12);
   EXPECT_EQ(std::ranges::count(bubbles, nullptr, &Ref<Bubble>::get), std::ssize(bubbles));
   EXPECT_GE(Commondata::current_Fraction, 20 * bubbles.size());
 }

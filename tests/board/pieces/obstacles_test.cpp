@@ -61,9 +61,10 @@ TEST_F(ObstaclesTest, NoShotAtItsHubGetsThroughAWindmillButTheRangeShotBreaksIt)
       const Vec2 hub = At(6, 5)->position();
       const Ref<Bubble> shot = board().queue._shooter;
       Release(90 + rng().Between(-2, 2));
+      ASSERT_TRUE(board().flight._fired);
       robot::RunUntil([&] {
         EXPECT_GT(glm::distance(shot->position(), hub), 50);
-        return !board().flight._fired || shot->position().y < -400;
+        return !board().flight._fired || shot->position().y < -450;
       });
       EXPECT_GT(audio().TimesPlayed("windmill"), 0);
     }
@@ -165,6 +166,7 @@ TEST_F(ObstaclesTest, TubeTakesEveryShotAtItsMouthAndSendsItOnUpward) {
       Open({RowsWith({{6, col, top}, {7, left ? col - 1 : col, top + 1}, {8, col, top + 2}})});
       const Vec2 way_out = At(6, col)->position() + Vec2{left ? 20 : -20, 30};
       const Ref<Bubble> shot = board().queue._shooter;
+      LoadShot(1);
       Release(AngleTo(At(8, col)->position()));
       ASSERT_TRUE(FlyUntilSound("energy_tube"));
       ASSERT_TRUE(robot::RunUntil([&] { return !shot->isEnergyCollision; }, 0.25f));
@@ -183,6 +185,7 @@ TEST_F(ObstaclesTest, TubeTakesEveryShotAtItsMouthAndSendsItOnUpward) {
 TEST_F(ObstaclesTest, ShotRidesOnWhenItsTubeGoes) {
   Open({RowsWith({{6, 5, 73}, {7, 4, 74}, {8, 5, 75}})});
   const Ref<Bubble> shot = board().queue._shooter;
+  LoadShot(1);
   Release(90);
   ASSERT_TRUE(FlyUntilSound("energy_tube"));
   At(7, 4)->object().Destroy();
