@@ -32,7 +32,8 @@ int ScanLevels(const Options& options) {
 
 void RefuseBadLevel(const Options& options, int level) {
   const Engine engine(ForReadingLevels(options));
-  if (const std::optional<std::string> error = FindLevelError(level)) throw std::runtime_error(*error);
+  if (const std::optional<std::string> error = FindLevelError(level))
+    throw std::runtime_error(*error);
 }
 
 void ShowFrameRate() {
@@ -66,11 +67,14 @@ void StartGame(const Options& options) {
 
 int RunGame(const Options& options) {
   if (options.scan_levels) return ScanLevels(options);
-  settings() = LoadSettings(options.settings_file.empty() ? DefaultAssetsDir() / "settings.json"
-                                                           : std::filesystem::path(options.settings_file));
+  settings() =
+      LoadSettings(options.settings_file.empty() ? DefaultAssetsDir() / "settings.json"
+                                                 : std::filesystem::path(options.settings_file));
   if (options.level) RefuseBadLevel(options, *options.level);
 
-  Engine engine(options.engine);
+  EngineOptions engine_options = options.engine;
+  engine_options.icon = "figures/stills/fox_head";
+  Engine engine(engine_options);
   StartGame(options);
   engine.Run();
   return 0;

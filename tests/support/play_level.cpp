@@ -28,10 +28,10 @@ void Park(BoardRules& rules, CellStore& cells, Index cell, Object& parent, Vec2 
 
 }  // namespace
 
-void PlayLevelTest::NewGame(std::uint64_t seed) {
+void PlayLevelTest::NewGame(const EngineOptions& options) {
   engine_.reset();
   ResetGameState();
-  engine_ = std::make_unique<Engine>(EngineOptions{.seed = seed});
+  engine_ = std::make_unique<Engine>(options);
   RegisterScenes();
 }
 

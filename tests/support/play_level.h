@@ -33,7 +33,10 @@ class PlayLevelTest : public testing::Test {
   PlayLevelTest() { NewGame(); }
 
   /// Starts again as a new player, for the next case of a table.
-  void NewGame(std::uint64_t seed = 1);
+  void NewGame(std::uint64_t seed = 1) { NewGame(EngineOptions{.seed = seed}); }
+  void NewGame(const EngineOptions& options);
+  /// Ends the game and its engine.
+  void EndGame() { engine_.reset(); }
 
   /// Opens the play scene; the level is laid out and its opening has yet to play.
   void Load(const TestLevel& level);

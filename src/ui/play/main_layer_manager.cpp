@@ -45,7 +45,7 @@ void MainLayerManager::Update() {
   }
 
   if (!input().escape_held() || Commondata::game_is_pause || Commondata::game_is_end) return;
-  // Leaving during the celebration would throw the win away.
+  // A level that is over may be unpaused, but its own panel is the way out of it.
   if (bullemanage.isGuide || bullemanage.isFingerTouch || bullemanage.iswinorlose) return;
   Pause();
   bullemanage.links.sprite_animation->Shoot_Sleep();

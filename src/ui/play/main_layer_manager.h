@@ -11,6 +11,7 @@ namespace tavrinel {
 
 class Animation;
 class BubbleManager;
+class Referee;
 class ShareSheet;
 class Sprite;
 
@@ -132,8 +133,8 @@ class MainLayerManager : public VideoAdsShowListener {
   void updataMusic();
   void updataSound();
 
-  /// Takes the price of a continue, or else ends the level; tells whether one was bought.
-  bool PayForContinue();
+  /// Closes an offer and sells its continue, or else ends the level.
+  void BuyContinue(void (Referee::*grant)(), void (MainLayerManager::*close)());
   Routine hide_panel_no_coin();
   static void OfferBooster(Object* panel, Object& buy, Object& greyed);
 

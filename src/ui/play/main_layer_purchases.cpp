@@ -16,20 +16,21 @@ bool CanPay(int price) { return GameDataManager::Instance()->getCoinCountNumber(
 }  // namespace
 
 void MainLayerManager::Plan_buy_bubbles() {
-  if (PayForContinue()) bullemanage.referee.resetbuyBallData();
-  ClosePlanBuyBubbles();
+  BuyContinue(&Referee::resetbuyBallData, &MainLayerManager::ClosePlanBuyBubbles);
 }
 
 void MainLayerManager::Plan_buy_times() {
-  if (PayForContinue()) bullemanage.referee.resetbuyTimeData();
-  ClosePlanBuyTimes();
+  BuyContinue(&Referee::resetbuyTimeData, &MainLayerManager::ClosePlanBuyTimes);
 }
 
-bool MainLayerManager::PayForContinue() {
+void MainLayerManager::BuyContinue(void (Referee::*grant)(), void (MainLayerManager::*close)()) {
   Referee& referee = bullemanage.referee;
   if (referee.GoalMet()) {
-    referee.EndWithoutContinue();  // a monster has landed meanwhile: there is nothing to pay for
-  } else if (referee.buySteps == 0) {
+    cancelPlanBuy();  // the last monster has landed meanwhile: there is nothing to pay for
+    return;
+  }
+  (this->*close)();
+  if (referee.buySteps == 0) {
     bullemanage.iswinorlose = true;
     referee.CancerPlayBuy();
   } else if (!CanPay(G::price_bubbles)) {
@@ -38,10 +39,9 @@ bool MainLayerManager::PayForContinue() {
     bullemanage.attempt().StartRoutine(hide_panel_no_coin());
   } else {
     GameDataManager::Instance()->AddCoinNumber(-G::price_bubbles);
+    (referee.*grant)();
     --referee.buySteps;
-    return true;
   }
-  return false;
 }
 
 Routine MainLayerManager::hide_panel_no_coin() {
