@@ -70,8 +70,9 @@ TEST(Checker, NamesEachWayToSpoilALevel) {
       {79, Put(4, 4, 6, &Level::layout), "foreign colour"},
       {79, Swap(80, 0), "markers disagree"},
       {90, Swap(81, 86), "colour is not offered"},
+      {90, Put(5, 5, 1, &Level::layout), "ropes start above the screen"},
       {90, Put(0, 5, 0, &Level::layout), "cannot carry"},
-      {90, [](Level& level) { Swap(80, 0)(level), Put(14, 5, 80)(level); }, "out of view"},
+      {90, [](Level& level) { Swap(80, 0)(level), Put(20, 5, 80)(level); }, "out of view"},
       {90, Header(&LevelHeader::game_type, kCeiling), "takes no sub-board"},
       {352, Swap(92, 1), "broken piece"},
   };

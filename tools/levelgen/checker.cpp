@@ -12,6 +12,7 @@ namespace tavrinel::levelgen {
 namespace {
 
 constexpr int kRowsThatStopShots = 13;
+constexpr int kRowsInView = 8;
 constexpr int kFewestSeconds = 8;
 constexpr float kWidestWheel = 285;
 constexpr float kWheelClearance = 73;
@@ -229,6 +230,7 @@ class Inspection {
     const int room = span >= 9 ? 2 : span >= 6 ? 3 : 5;
     const int drop = markers[0].row - ropes.back().row;
     Require(drop > 0 && drop <= room, markers[0], "hangs out of view");
+    Require(layout_.rows() + room <= kRowsInView, "the ropes start above the screen");
   }
 
   const Level& level_;

@@ -19,11 +19,11 @@ struct PotKind {
   const char* front;
 };
 
-constexpr std::array<PotKind, 5> kPots{{{20, "pots/pot_front_1"},
-                                        {50, "pots/pot_front_2"},
-                                        {100, "pots/pot_front_3"},
-                                        {50, "pots/pot_front_2"},
-                                        {20, "pots/pot_front_1"}}};
+constexpr std::array<PotKind, 5> kPots{{{100, "pots/pot_front_1"},
+                                        {200, "pots/pot_front_2"},
+                                        {500, "pots/pot_front_3"},
+                                        {200, "pots/pot_front_2"},
+                                        {100, "pots/pot_front_1"}}};
 constexpr float kPotWidth = 2 * kHalfWidth / kPots.size();
 
 /// For a monster that lands on a rim.
