@@ -29,10 +29,10 @@ TEST_F(CatchersTest, EachCatchScoresOnceByWhatFellAndWhere) {
     int type;
     float x;
     float points;
-  } cases[] = {{1, -317, 20},        {2, 158, 50},           {3, 0, 100},
-               {kVortex, 0, 100},    {91, 0, 100},           {kLeftBounce, 0, 0},
-               {kSmallAnimal, 0, 0}, {kBear, 0, 100},        {kLion, 79.2f, 50},
-               {kDragon, 317, 20},   {kPivotMonster, 0, 100}};
+  } cases[] = {{1, -317, 100},       {2, 158, 200},          {3, 0, 500},
+               {kVortex, 0, 500},    {91, 0, 500},           {kLeftBounce, 0, 0},
+               {kSmallAnimal, 0, 0}, {kBear, 0, 500},        {kLion, 79.2f, 50},
+               {kDragon, 317, 100},  {kPivotMonster, 0, 500}};
   OpenAndFire();
   for (const auto& c : cases) {
     const float before = Commondata::current_Fraction;
@@ -52,7 +52,7 @@ TEST_F(CatchersTest, PotShowsItsScoreWithoutLeadingZeros) {
   for (const auto& digit : Find("ScorePopPerfab(Clone)")->children()) {
     if (digit->shown()) shown += digit->Get<Sprite>()->path().back();
   }
-  EXPECT_EQ(shown, "50");
+  EXPECT_EQ(shown, "200");
   robot::Run(0.6f);
   EXPECT_FALSE(Find("ScorePopPerfab(Clone)"));
 }
@@ -82,7 +82,7 @@ TEST_F(CatchersTest, NothingThatFallsEverSticks) {
   }
   robot::Run(12);
   EXPECT_EQ(std::ranges::count(bubbles, nullptr, &Ref<Bubble>::get), std::ssize(bubbles));
-  EXPECT_GE(Commondata::current_Fraction, 20 * bubbles.size());
+  EXPECT_GE(Commondata::current_Fraction, 100 * bubbles.size());
 }
 
 TEST_F(CatchersTest, MonsterRidesInItsCradleUntilThatGoesAndIsCaughtOnce) {
