@@ -25,7 +25,7 @@ inline constexpr float kBannerHeight = 43;
 inline constexpr Color kInk = Color::Hex(0x5a2d0c);
 
 /// Green goes ahead, orange is the other choice, blue is neutral, red leaves, grey is unavailable.
-/// Only round buttons come in cream, which suits the coloured icons.
+/// Only text buttons come in grey, and only round ones in cream, which suits the coloured icons.
 enum class Hue { kGreen, kOrange, kBlue, kRed, kGrey, kCream };
 
 // Lettering. With a `width` the text shrinks to fit it; body text wraps first.

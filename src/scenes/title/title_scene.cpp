@@ -124,8 +124,7 @@ void BuildTitleScene(Object& root) {
       .Add<IdleMotion>(Idle{.period = 1.3f, .swell = 0.03f});
   AddMoreGames(title, controller);
   AddPromotions(root);
-  pictures().Preload("ui/kit/");
-  pictures().Preload("ui/map/levels/");
+  for (const char* folder : {"ui/kit/", "ui/icons/", "ui/map/"}) pictures().Preload(folder);
 }
 
 }  // namespace tavrinel
