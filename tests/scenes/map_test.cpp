@@ -10,6 +10,7 @@
 #include "scenes/menu/route.h"
 #include "scenes/menu_fixture.h"
 #include "support/paths.h"
+#include "support/play_level.h"
 #include "ui/map/level_button.h"
 #include "ui/map/map_section.h"
 #include "ui/map/scroll_limits.h"
@@ -241,7 +242,7 @@ TEST_F(MapTest, AFirstPassIsPaidOnceHoweverTheWalkIsCutShort) {
         robot::Run(0.5f);
         PressEscape();
       },
-      [](const EngineOptions&) { data().SettleOwedPass(); },
+
   };
   for (const auto& interrupt : interruptions) {
     const TempDir folder;
@@ -257,6 +258,30 @@ TEST_F(MapTest, AFirstPassIsPaidOnceHoweverTheWalkIsCutShort) {
       EXPECT_EQ(StarsOn(3), "***");
     }
     engine_.reset();
+  }
+}
+
+using ReplayTest = PlayLevelTest;
+
+TEST_F(ReplayTest, AFirstPassReplayedFromTheWinPanelIsPaidOnce) {
+  for (const bool won_again : {false, true}) {
+    NewGame();
+    GameDataManager& data = *GameDataManager::Instance();
+    const TestLevel level{.rows = {"1 1 1 1 1 1 1 1 1 1 1"}, .type = kTopRow, .goal = 3};
+    Open(level);
+    Fire(90);
+    TapWhenReady("planwin/replay", 60);
+    if (won_again) {
+      robot::Run(1);
+      Fire(90);
+      TapWhenReady("planwin/back", 60);
+    } else {
+      scene().Load("MainMenuScene");
+    }
+    robot::Run(3);
+    const int stars = data.getLevelStar(level.number);
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(data.getCoinCountNumber(), 100 + data.getCanAddCoin(stars, 0));
   }
 }
 

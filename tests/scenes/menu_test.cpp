@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu_fixture.h"
+#include "scenes/services/services.h"
 #include "services/settings.h"
 #include "ui/map/level_button.h"
 #include "ui/menu/main_menu.h"
@@ -144,6 +145,18 @@ TEST_F(MenuTest, WithoutHeartsALevelOffersARefillForFiveHundredCoins) {
   EXPECT_EQ(TextOf("coins/count"), "0");
   Use("1");
   EXPECT_TRUE(Shown("PlayPanel"));
+}
+
+TEST_F(MenuTest, TheVideoButtonShowsOnceAVideoIsReadyAndLeadsToItsCoins) {
+  OpenMap();
+  robot::Run(3);
+  EXPECT_FALSE(Shown("Rewards/video"));
+
+  StartServices();
+  OpenMap();
+  TapWhenReady("Rewards/video");
+  TapWhenReady("VideoPanel/yes");
+  EXPECT_TRUE(RunUntil([] { return coins() == 120; }));
 }
 
 TEST_F(MenuTest, AVideoPaysOnceUnlessSkippedEvenIfTheMapIsLeftAtOnce) {

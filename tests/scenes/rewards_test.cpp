@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <set>
-
 #include "engine/core/calendar.h"
 #include "engine/storage/preferences.h"
 #include "scenes/menu_fixture.h"

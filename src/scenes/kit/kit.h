@@ -13,8 +13,8 @@
 #include "ui/idle_motion.h"
 #include "ui/popup.h"
 
-/// The house style of the interface. All lengths are interface units, and whatever is added later is
-/// drawn above what was added before.
+/// The house style of the interface. All lengths are interface units, and whatever is added later
+/// is drawn above what was added before.
 namespace tavrinel::kit {
 
 using Action = std::function<void()>;
