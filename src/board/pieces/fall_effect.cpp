@@ -11,7 +11,6 @@ namespace {
 
 /// A little less than it looks, so that it drops cleanly into a pot.
 constexpr float kFallingRadius = 30;
-constexpr float kAboveScreen = 950;
 /// Spreads out the fall of a long board, so that no more than a screenful is on its way at once.
 constexpr float kGreatestUnseenSpeed = 1800;
 constexpr int kSidewaysPush = 500;

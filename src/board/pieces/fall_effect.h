@@ -12,6 +12,8 @@ class FallEffect : public Component {
  public:
   /// The gravity scale of all that falls.
   static constexpr float kGravityScale = 60;
+  /// Nothing is seen above this height, in a window of any shape.
+  static constexpr float kAboveScreen = 950;
 
   /// Has a body fall as a bubble does: past the board, between the walls, sliding off every rim.
   static void MakeLoose(Object& bubble);

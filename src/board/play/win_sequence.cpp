@@ -1,6 +1,7 @@
 #include "board/play/win_sequence.h"
 
 #include "board/decor/launcher_character.h"
+#include "board/pieces/fall_effect.h"
 #include "board/play/bubble_manager.h"
 #include "board/rules/board_rules.h"
 #include "board/state/audio_manager.h"
@@ -109,7 +110,9 @@ void WinSequence::DropAllBull() {
       board_.effects.AddBullBoomEffect(Color1, bubble.position());
       bubble.object().Destroy();
     } else {
-      board_.effects.AddBullBoomEffect(bubble.type, bubble.position());
+      if (bubble.position().y < FallEffect::kAboveScreen) {
+        board_.effects.AddBullBoomEffect(bubble.type, bubble.position());
+      }
       LetFall(bubble);
       board_.referee.ChangeFraction(G::bull_fraction);
     }

@@ -36,8 +36,8 @@ class RigidBody : public Component {
 
   /// A swept body is moved by hand only. Each fixed step traces its circle collider from where it
   /// was (at first: where it is now); on running into a surface it is put back there and the
-  /// contact is raised, and that collider is ignored until the two have parted. Triggers notice it
-  /// at rest too. Making it kinematic suspends all this.
+  /// contact is raised, and that collider is ignored until the two have parted or it changes
+  /// course. Triggers notice it at rest too. Making it kinematic suspends all this.
   bool swept() const { return swept_; }
   RigidBody& SetSwept(bool swept);
 
@@ -66,7 +66,8 @@ class RigidBody : public Component {
   int depth_ = 0;
   Vec2 known_position_{0, 0};
   float known_rotation_ = 0;
-  std::optional<Vec2> sweep_start_;      // local, so that riding with the parent is no move
+  std::optional<Vec2> sweep_start_;  // local, so that riding with the parent is no move
+  Vec2 heading_{0, 0};
   std::vector<Ref<Collider>> touching_;  // by the sweep
 };
 

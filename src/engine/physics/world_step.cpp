@@ -9,6 +9,8 @@ constexpr int kPositionIterations = 3;
 
 /// Units between the places at which a swept body is tried.
 constexpr float kSweepStride = 5;
+/// The least cosine between two steps of one straight course.
+constexpr float kSameCourse = 0.999f;
 
 /// Where a fixture's surface meets a circle; the normal points from the fixture to the circle.
 struct Meeting {
@@ -107,7 +109,8 @@ void World::WriteBack(RigidBody& body) {
 void World::Sweep(RigidBody& body) {
   Object& object = body.object();
   const Vec2 end = object.position();
-  const Vec2 start = object.parent()->world().Point(body.sweep_start_.value_or(object.local_position()));
+  const Vec2 start =
+      object.parent()->world().Point(body.sweep_start_.value_or(object.local_position()));
   body.sweep_start_ = object.local_position();
   b2Fixture* own = body.body_->GetFixtureList();
   if (!own) return;
@@ -116,8 +119,11 @@ void World::Sweep(RigidBody& body) {
   std::erase_if(near_, [&](b2Fixture* other) {
     return other->GetBody() == body.body_ || !ShouldCollide(own, other);
   });
+  // A side wall can send it back into a surface that it has not got clear of yet.
+  const Vec2 heading = end == start ? body.heading_ : glm::normalize(end - start);
+  const bool turned = glm::dot(heading, std::exchange(body.heading_, heading)) < kSameCourse;
   std::erase_if(body.touching_, [&](const Collider* collider) {
-    return !collider || !collider->fixture_ ||
+    return !collider || !collider->fixture_ || (turned && end != start && !collider->trigger_) ||
            !MeetCircle(*collider->fixture_, start, RadiusOf(*own));
   });
   for (Collider* collider : body.touching_) {

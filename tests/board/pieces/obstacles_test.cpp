@@ -1,7 +1,9 @@
 #include "board/pieces/fall_effect.h"
+#include "board/pieces/layers.h"
 #include "board/pieces/piece_fixture.h"
 #include "board/pieces/turning_board.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 
 namespace tavrinel {
 namespace {
@@ -74,6 +76,44 @@ TEST_F(ObstaclesTest, NoShotAtItsHubGetsThroughAWindmillButTheRangeShotBreaksIt)
   Open({RowsWith(Windmill(48))});
   Fire(90, kRangeShot);
   EXPECT_EQ(board()._grid.MaxRow(), 0);
+}
+
+TEST_F(ObstaclesTest, NoShotGetsInsideAReflectorFromAnyAngleNotEvenAfterATube) {
+  std::vector<Placed> pieces = Windmill(202);
+  pieces.insert(pieces.end(), {{8, 1, 69},
+                               {7, 0, 70},
+                               {8, 9, 71},
+                               {7, 9, 72},
+                               {9, 3, 47},
+                               {9, 4, 47},
+                               {4, 1, 207},
+                               {3, 8, 208},
+                               {8, 7, 76},
+                               {9, 7, 77},
+                               {10, 7, 78}});
+  const auto inside_reflector = [](Vec2 point) {
+    std::array<Collider*, 8> found{};
+    const int count = physics().OverlapCircle(point, 1, found);
+    return std::ranges::any_of(std::span(found).first(count), [](const Collider* collider) {
+      return collider->object().layer() == kReflectorLayer;
+    });
+  };
+  int reflections = 0;
+  for (int angle = 20; angle <= 160; ++angle) {
+    NewGame();
+    Open({RowsWith(pieces)});
+    robot::RunFrames(angle * 7 % 80);
+    const Ref<Bubble> shot = board().queue._shooter;
+    LoadShot(1);
+    Release(static_cast<float>(angle));
+    EXPECT_TRUE(robot::RunUntil(
+        [&] { return !board().flight._fired || inside_reflector(shot->position()); }, 5))
+        << angle;
+    EXPECT_FALSE(board().flight._fired) << angle;
+    for (const char* sound : {"windmill", "scheme_wall", "bounce_board"})
+      reflections += audio().TimesPlayed(sound);
+  }
+  EXPECT_GT(reflections, 100);
 }
 
 TEST_F(ObstaclesTest, BounceTurnsATurningBoard) {
