@@ -11,6 +11,8 @@ class CatchersTest : public PieceTest {
   /// Opens a level and fires a shot that scores nothing, so that the pots are awake.
   void OpenAndFire() {
     Open({RowsWith({{1, 0, 5}})});
+    Commondata::max_Fraction =
+        1e9f;  // no star, which would arrive with the same sound as a monster
     Fire(90, 1);
   }
 
