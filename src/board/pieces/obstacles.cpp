@@ -81,21 +81,20 @@ void EnergyMoveControl::Capture(Bubble& shot) {
   shot.isEnergyCollision = true;
 
   // The ride belongs to the shot, so that it ends even if the tube goes meanwhile.
-  const float side = leftTrack ? 1 : -1;
-  const auto let_out = [tube = Ref(this), &shot, side, up = moveUp->position()] {
-    const Vec2 verSet = (tube ? tube->moveUp->position() : up) + Vec2{20 * side, 30};
-    MoveTo(shot.object(), verSet, 0.1f).SetEase(Ease::kLinear).OnComplete([tube, &shot, side] {
-      Relaunch(tube, shot, side);
+  const auto let_out = [tube = Ref(this), &shot, exit = Exit(), way = ExitDirection()] {
+    const Vec2 verSet = tube ? tube->Exit() : exit;
+    MoveTo(shot.object(), verSet, 0.1f).SetEase(Ease::kLinear).OnComplete([tube, &shot, way] {
+      Relaunch(tube, shot, way);
     });
   };
   MoveTo(shot.object(), moveCenter->position(), 0.1f).SetEase(Ease::kLinear).OnComplete(let_out);
 }
 
-void EnergyMoveControl::Relaunch(Ref<EnergyMoveControl> tube, Bubble& shot, float side) {
+void EnergyMoveControl::Relaunch(Ref<EnergyMoveControl> tube, Bubble& shot, Vec2 direction) {
   BubbleManager& board = *shot.bullemanage;
   shot.isEnergyCollision = shot.isCollision = false;
-  board.flight._dx = 0.4f * side;
-  board.flight._dy = 0.9f;
+  board.flight._dx = direction.x;
+  board.flight._dy = direction.y;
   if (tube) tube->Invoke(0.1f, [tube] { tube->setEanbel(); });
   board.attempt().Invoke(0.104f, [&board] { setEnergyCollision(board); });
 }

@@ -44,6 +44,9 @@ class BounceControl : public Reflector {
 /// The turning arms of a windmill; only the range shot gets past them.
 class WindmillControl : public Reflector {
  public:
+  /// Degrees a second, counterclockwise.
+  static constexpr float kSpin = -90;
+
   WindmillControl() : Reflector("windmill") {}
 
  private:
@@ -81,12 +84,16 @@ class EnergyMoveControl : public Component {
   /// It sends the shot up to the right rather than to the left.
   bool leftTrack = true;
 
+  /// Where it lets the shot out, and which way.
+  Vec2 Exit() const { return moveUp->position() + Vec2{leftTrack ? 20 : -20, 30}; }
+  Vec2 ExitDirection() const { return {leftTrack ? 0.4f : -0.4f, 0.9f}; }
+
  private:
   void Start() override;
   void Update() override;
 
   void Capture(Bubble& shot);
-  static void Relaunch(Ref<EnergyMoveControl> tube, Bubble& shot, float side);
+  static void Relaunch(Ref<EnergyMoveControl> tube, Bubble& shot, Vec2 direction);
   void setEanbel() { ForceEable = true; }
   static void setEnergyCollision(BubbleManager& board);
 

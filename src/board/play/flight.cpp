@@ -17,8 +17,6 @@ namespace {
 constexpr int kMostSteps = 500;
 /// Below this a shot has left the screen.
 constexpr float kFloor = -500;
-/// The roof that throws shots back on the energy board.
-constexpr float kEnergyRoof = 340;
 /// How deep in a bounce board a shot may get, as a share of two radii.
 constexpr float kBounceDepth = 0.3f;
 
@@ -153,7 +151,7 @@ void Flight::SpendBooster(BubbleType shot) {
 void Flight::GiveBody(Bubble& shot) {
   Object& object = shot.object().SetLayer(G::ShooterLayer);
   object.Add<RigidBody>().SetGravityScale(0).SetFreezeRotation(true).SetSwept(true);
-  object.Add<CircleCollider>(30.0f);
+  object.Add<CircleCollider>(kShotRadius);
   shot.isShooter = true;
   BouncePosition = GetShooterPosition();
 }

@@ -33,6 +33,10 @@ class Flight {
  public:
   /// A shot touches a bubble at this share of their two radii.
   static constexpr float collisionEpsilon = 0.82f;
+  /// How large a shot is to the obstacles.
+  static constexpr float kShotRadius = 30;
+  /// The roof that throws shots back on the energy board.
+  static constexpr float kEnergyRoof = 340;
 
   explicit Flight(BubbleManager& board) : board_(board) {}
 

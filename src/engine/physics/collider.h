@@ -25,6 +25,10 @@ class Collider : public Component {
   /// The share of the speed that a bounce keeps, 0 unless set; a contact takes the greater.
   Collider& SetBounciness(float bounciness);
 
+  /// Its outline about its offset: the corners of a polygon, or else the radius of a circle.
+  const std::vector<Vec2>& corners() const { return corners_; }
+  float radius() const { return radius_; }
+
   /// The body that it belongs to, if any.
   RigidBody* body() const;
 
@@ -60,7 +64,6 @@ class CircleCollider : public Collider {
   /// By default as large as a bubble.
   explicit CircleCollider(float radius = 36) { radius_ = radius; }
 
-  float radius() const { return radius_; }
   CircleCollider& SetRadius(float radius);
 };
 

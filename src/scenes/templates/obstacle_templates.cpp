@@ -13,8 +13,6 @@
 namespace tavrinel {
 namespace {
 
-constexpr float kSecondsPerWindmillTurn = 4;
-
 void BuildSchemeWall(Object& root) {
   Object& plank = AddSprite(root.AddChild("setOne"), "muban", "pieces/wall_plank", {0, 0}, 1).object();
   Object& solid = plank.AddChild("child").SetLayer(kReflectorLayer);
@@ -51,7 +49,7 @@ void BuildWindmill(Object& root, const std::vector<float>& arms) {
   AddSprite(sails, "disc", "pieces/windmill_disc", {0, 0}, -1);
   sails.Add<RigidBody>().SetKinematic(true);
   sails.Add<WindmillControl>();
-  RotateTo(sails, -360, kSecondsPerWindmillTurn).SetEase(Ease::kLinear).SetLoops(kForever);
+  RotateTo(sails, -360, -360 / WindmillControl::kSpin).SetEase(Ease::kLinear).SetLoops(kForever);
 
   AddSails(root, "child2", arms).SetActive(false).SetScale(0.5f);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "autoplay/session.h"
+
+namespace tavrinel::autoplay {
+
+/// The numbers of a list such as "1-20,35"; throws `std::runtime_error` for anything else.
+std::vector<int> ParseLevels(std::string_view list);
+
+/// A run over many levels.
+struct Batch {
+  std::vector<int> levels;
+  GameOptions game;
+  bool trace = false;
+  int jobs = 1;
+};
+
+/// Plays each level in a process of its own and writes its lines to `out`, in the order of the
+/// list. False if a level got stuck or met an error.
+bool PlayBatch(const Batch& batch, std::FILE* out);
+
+}  // namespace tavrinel::autoplay
