@@ -22,7 +22,9 @@ class Imagination {
     now().occupied |= landing_;
     if (IsBoardColor(shot_)) {
       Match();
-      (landing_.Beside() & board_.touchy & now().pieces).ForEach([this](Spot spot) { SetOff(spot); });
+      (landing_.Beside() & board_.touchy & now().pieces).ForEach([this](Spot spot) {
+        SetOff(spot);
+      });
       if (landing_ & board_.thorny) Remove(landing_);
     } else if (shot_ == kRowShot) {
       Remove(RowOf(landing_.First()));
@@ -82,7 +84,8 @@ class Imagination {
   void Strike(const CellSet& piece) {
     if (board_.kind == BoardSight::Kind::kWheel || board_.kind == BoardSight::Kind::kHung) return;
     const int deepest = CellSet::CellOf(now().occupied.Last()).row;
-    Remove(piece | ((own_color() - now().pieces) & CellSet::Rows(deepest + 1 - kLightningRows, deepest)));
+    Remove(piece |
+           ((own_color() - now().pieces) & CellSet::Rows(deepest + 1 - kLightningRows, deepest)));
   }
 
   void Erupt(Index emitter, BubbleType type) {
@@ -134,7 +137,8 @@ class Imagination {
 
 }  // namespace
 
-Aftermath Imagine(const BoardSight& board, const Filling& before, Spot landing, BubbleType shot, Eye eye) {
+Aftermath Imagine(const BoardSight& board, const Filling& before, Spot landing, BubbleType shot,
+                  Eye eye) {
   return Imagination(board, before, landing, shot).Run(eye);
 }
 

@@ -19,7 +19,8 @@ constexpr int kLevelsPerProgressLine = 25;
 int ParseLevel(std::string_view text) {
   const std::optional<int> level = ParseInteger(text);
   if (level && *level >= 1 && *level <= G::GameMaxLevel) return *level;
-  throw std::runtime_error(fmt::format("\"{}\" is not a level from 1 to {}", text, G::GameMaxLevel));
+  throw std::runtime_error(
+      fmt::format("\"{}\" is not a level from 1 to {}", text, G::GameMaxLevel));
 }
 
 bool PlayAndReport(int level, const Batch& batch, std::FILE* out) {
@@ -56,11 +57,14 @@ std::vector<int> ParseLevels(std::string_view list) {
 bool PlayBatch(const Batch& batch, std::FILE* out) {
   const auto count = static_cast<int>(batch.levels.size());
   int failures = 0;
-  const auto play = [&](int index, std::FILE* lines) { return PlayAndReport(batch.levels[index], batch, lines); };
+  const auto play = [&](int index, std::FILE* lines) {
+    return PlayAndReport(batch.levels[index], batch, lines);
+  };
   RunForked(count, batch.jobs, play, [&](int index, const TaskEnd& end) {
     fmt::print(out, "{}", end.output);
     if (!end.crash.empty()) {
-      const Result crashed{.level = batch.levels[index], .ending = Ending::kError, .message = end.crash};
+      const Result crashed{
+          .level = batch.levels[index], .ending = Ending::kError, .message = end.crash};
       fmt::print(out, "{}\n", ToJson(crashed));
     }
     failures += end.succeeded ? 0 : 1;

@@ -81,10 +81,12 @@ class CellSet {
     return set;
   }
   CellSet Later(int bits) const {
-    return Make([&](int i) { return words_[i] << bits | (i > 0 ? words_[i - 1] >> (64 - bits) : 0); });
+    return Make(
+        [&](int i) { return words_[i] << bits | (i > 0 ? words_[i - 1] >> (64 - bits) : 0); });
   }
   CellSet Earlier(int bits) const {
-    return Make([&](int i) { return words_[i] >> bits | (i < 3 ? words_[i + 1] << (64 - bits) : 0); });
+    return Make(
+        [&](int i) { return words_[i] >> bits | (i < 3 ? words_[i + 1] << (64 - bits) : 0); });
   }
 
   std::array<std::uint64_t, 4> words_{};

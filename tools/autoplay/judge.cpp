@@ -118,7 +118,8 @@ void Judge::WeighGoal(const Sight& sight) {
   for (int row = 0; row < CellSet::kRows; ++row) {
     const float height = board_.Centre(CellSet::SpotOf({row, 0})).y - G::radius - sight.danger;
     const float rows_to_go = std::max(height / kRowHeight, 0.0f);
-    AddWorth(CellSet::Rows(row, row), rows_to_go < 0.3f ? kWin : kPeril / (rows_to_go * rows_to_go + 1));
+    AddWorth(CellSet::Rows(row, row),
+             rows_to_go < 0.3f ? kWin : kPeril / (rows_to_go * rows_to_go + 1));
   }
 }
 

@@ -14,12 +14,16 @@ int main(int argc, char** argv) try {
   std::string player = "skilled";
   CLI::App app("Plays levels by touch, without a window, and prints a line of JSON for each.");
   app.add_option("--levels", levels, "Numbers and ranges, such as 1-20,35")->capture_default_str();
-  app.add_option("--player", player, "Who plays")->check(CLI::IsMember(skills))->capture_default_str();
+  app.add_option("--player", player, "Who plays")
+      ->check(CLI::IsMember(skills))
+      ->capture_default_str();
   app.add_option("--seed", batch.game.seed, "One seed gives one game")->capture_default_str();
   app.add_option("--jobs", batch.jobs, "Levels played at a time")->check(CLI::Range(1, 256));
-  app.add_option("--levels-dir", batch.game.levels_dir, "Level files to play in place of the game's")
+  app.add_option("--levels-dir", batch.game.levels_dir,
+                 "Level files to play in place of the game's")
       ->check(CLI::ExistingDirectory);
-  app.add_option("--angles", batch.game.angles, "Fire exactly these angles, such as 90,75.5, and stop")
+  app.add_option("--angles", batch.game.angles,
+                 "Fire exactly these angles, such as 90,75.5, and stop")
       ->delimiter(',')
       ->check(CLI::Range(G::shootingMinAngle, G::shootingMaxAngle));
   app.add_flag("--trace", batch.trace, "Print the state before the first shot and after each");

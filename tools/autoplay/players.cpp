@@ -75,7 +75,8 @@ class RandomPlayer : public Player {
   static bool LeavesLevel(const PressArea& button) {
     const std::string& name = button.object().name;
     // Without a heart, a restart ends at a panel that only leads to the map.
-    return name == "leave" || (name == "restart" && GameDataManager::Instance()->getHeartNumber() == 0);
+    return name == "leave" ||
+           (name == "restart" && GameDataManager::Instance()->getHeartNumber() == 0);
   }
 
   void PressAnyButton() {

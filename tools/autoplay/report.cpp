@@ -22,9 +22,9 @@ std::string ToJson(const Result& result) {
 
 std::string ToJson(const TraceLine& line) {
   // Written directly: a tree of values for each grid would cost as much as playing the shot.
-  std::string json =
-      fmt::format(R"({{"shot":{},"angle":{},"fired":{},"score":{},"shots_left":{},"goal":{},"grid":[)",
-                  line.shot, line.angle, line.fired, line.score, line.shots_left, line.goal);
+  std::string json = fmt::format(
+      R"({{"shot":{},"angle":{},"fired":{},"score":{},"shots_left":{},"goal":{},"grid":[)",
+      line.shot, line.angle, line.fired, line.score, line.shots_left, line.goal);
   for (const std::vector<int>& row : line.grid) {
     json += json.back() == '[' ? "[" : ",[";
     for (const int code : row) (json += fmt::format_int(code).c_str()) += ',';

@@ -37,7 +37,8 @@ class Search {
  public:
   Search(const Sight& sight, float step) : sight_(sight), step_(step) {
     for (int place = 0; place < std::ssize(sight.boards); ++place) {
-      disorders_.push_back(judges_.emplace_back(sight, place).Disorder(sight.boards[place].filling));
+      disorders_.push_back(
+          judges_.emplace_back(sight, place).Disorder(sight.boards[place].filling));
     }
     const auto angles = static_cast<int>((G::shootingMaxAngle - G::shootingMinAngle) / step) + 1;
     for (int i = 0; i < angles; ++i) {
@@ -83,7 +84,8 @@ class Search {
     std::vector<float> expected(gains.size());
     for (int i = 0; i <= last; ++i) {
       for (int off = -spread; off <= spread; ++off) {
-        expected[i] += gains[std::clamp(i + off, 0, last)] * static_cast<float>(spread - std::abs(off));
+        expected[i] +=
+            gains[std::clamp(i + off, 0, last)] * static_cast<float>(spread - std::abs(off));
       }
     }
     return {Angle(static_cast<int>(std::ranges::max_element(expected) - expected.begin()))};
@@ -103,7 +105,8 @@ class Search {
   /// The chance that a shot through the middle of a window does as forecast.
   float Sureness(const Window& window) const {
     const Landing& landing = window.trajectory.landing;
-    const bool moves = !landing.lost() && sight_.boards[landing.board].kind != BoardSight::Kind::kClassic;
+    const bool moves =
+        !landing.lost() && sight_.boards[landing.board].kind != BoardSight::Kind::kClassic;
     float doubt = moves ? 1 - kSureSliver : 0.02f;
     doubt += (1 - kSureDeflection) * static_cast<float>(window.trajectory.deflections);
     return std::max(1 - doubt / std::sqrt(static_cast<float>(window.count)), 0.1f);
@@ -113,8 +116,9 @@ class Search {
   std::vector<Window> SurestWindows() const {
     std::vector<Window> surest;
     for (const Window& window : windows_) {
-      const auto same = std::ranges::find(surest, window.trajectory.landing,
-                                          [](const Window& other) { return other.trajectory.landing; });
+      const auto same =
+          std::ranges::find(surest, window.trajectory.landing,
+                            [](const Window& other) { return other.trajectory.landing; });
       if (same == surest.end()) {
         surest.push_back(window);
       } else if (Sureness(window) > Sureness(*same)) {
@@ -129,7 +133,8 @@ class Search {
     const Landing& landing = window.trajectory.landing;
     if (landing.lost()) return option;
     const BoardSight& board = sight_.boards[landing.board];
-    option.after = Imagine(board, board.filling, landing.spot, swap ? sight_.waiting : sight_.shot, eye);
+    option.after =
+        Imagine(board, board.filling, landing.spot, swap ? sight_.waiting : sight_.shot, eye);
     const float gain = judges_[landing.board].Gain(board.filling, disorders_[landing.board],
                                                    option.after, sight_.streak);
     option.gain = glm::mix(kAstray, gain, Sureness(window));
@@ -144,9 +149,11 @@ class Search {
     Prospects prospects{};
     std::array<bool, kColors> offered{};
     for (int place = 0; place < std::ssize(judges_); ++place) {
-      const Filling& filling = place == landing.board ? option.after.filling : sight_.boards[place].filling;
+      const Filling& filling =
+          place == landing.board ? option.after.filling : sight_.boards[place].filling;
       Survey(judges_[place], filling, reach[place], streak, prospects);
-      for (int color = 0; color < kColors; ++color) offered[color] |= static_cast<bool>(filling.colors[color]);
+      for (int color = 0; color < kColors; ++color)
+        offered[color] |= static_cast<bool>(filling.colors[color]);
     }
 
     const BubbleType kept = option.swap ? sight_.shot : sight_.waiting;
@@ -193,6 +200,8 @@ class Search {
 
 Aim BestAim(const Sight& sight) { return Search(sight, kFineStep).Best(); }
 
-Aim ObviousAim(const Sight& sight, float error) { return Search(sight, kCoarseStep).MostObvious(error); }
+Aim ObviousAim(const Sight& sight, float error) {
+  return Search(sight, kCoarseStep).MostObvious(error);
+}
 
 }  // namespace tavrinel::autoplay

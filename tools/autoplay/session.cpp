@@ -17,7 +17,8 @@
 namespace tavrinel::autoplay {
 namespace {
 
-/// A level is stuck when it goes this long without taking a shot or ending, or outlasts these shots.
+/// A level is stuck when it goes this long without taking a shot or ending, or outlasts these
+/// shots.
 constexpr double kPatience = 120;
 constexpr int kMostShots = 5000;
 /// Time for whatever the last of a player's shots has set going, such as a monster's fall.
@@ -89,7 +90,9 @@ class Session {
     robot::RunFrames(1);
     if (result_.shots > 0) Trace();
     if (board_.iswinorlose && !std::exchange(has_middle_picture_, true)) Photograph("middle");
-    if (robot::RunUntil([this] { return board_.Running() || Ended(); }, kReadingFrames * kFrameTime)) return;
+    if (robot::RunUntil([this] { return board_.Running() || Ended(); },
+                        kReadingFrames * kFrameTime))
+      return;
     if (board_.iswinorlose) return;
     if (!board_.isGuide) {
       player_.AnswerPanel();
@@ -105,7 +108,8 @@ class Session {
     if (result_.shots == 0) return false;
     if (2 * board_._grid.Count() <= bubbles_at_start_) return true;
     if (CountsShots()) return 2 * Commondata::current_bull_number <= Commondata::max_bull_number;
-    return GameTypeIs(kTimed) && 2 * Commondata::current_game_time >= board_.referee.Target_quantity;
+    return GameTypeIs(kTimed) &&
+           2 * Commondata::current_game_time >= board_.referee.Target_quantity;
   }
 
   /// Reports the last shot, unless that has been done.
@@ -127,7 +131,8 @@ class Session {
 
   void Photograph(std::string_view moment) const {
     if (records_.screenshots.empty()) return;
-    robot::Screenshot(fmt::format("{}/level{:03}_{}.png", records_.screenshots, result_.level, moment));
+    robot::Screenshot(
+        fmt::format("{}/level{:03}_{}.png", records_.screenshots, result_.level, moment));
   }
 
   Player& player_;
@@ -164,8 +169,9 @@ Result PlayLevel(int level, const GameOptions& options) {
     Commondata::level_number = level;
     scene().Load("MainPlayScene");
     robot::RunFrames(1);
-    const std::unique_ptr<Player> player =
-        options.angles.empty() ? MakePlayer(options.skill, seeds.Next()) : MakePlayer(options.angles);
+    const std::unique_ptr<Player> player = options.angles.empty()
+                                               ? MakePlayer(options.skill, seeds.Next())
+                                               : MakePlayer(options.angles);
     return PlayOpenLevel(*player, options.records);
   } catch (const std::exception& error) {
     failed.message = error.what();

@@ -43,7 +43,8 @@ Barrier BarrierOf(const Collider& collider, BubbleType piece) {
 void NoteThorns(const Barrier& thorns, Spot wall, BoardSight& board) {
   (CellSet::Of(wall).Beside() & board.cells).ForEach([&](Spot spot) {
     const Vec2 centre = board.Centre(spot);
-    if (glm::distance(thorns.Nearest(centre, 0), centre) < Flight::kShotRadius) board.thorny.Add(spot);
+    if (glm::distance(thorns.Nearest(centre, 0), centre) < Flight::kShotRadius)
+      board.thorny.Add(spot);
   });
 }
 
@@ -66,12 +67,14 @@ void NoteBubble(const Bubble& bubble, Spot spot, BoardSight& board, Sight& sight
   const BubbleType type = board.types[spot] = bubble.type;
   const bool classic = board.kind == Kind::kClassic || board.kind == Kind::kTurning;
   board.filling.occupied.Add(spot);
-  if (!classic || !(IsScheme(type) || IsWindmill(type) || IsBounceBoard(type))) board.solid.Add(spot);
+  if (!classic || !(IsScheme(type) || IsWindmill(type) || IsBounceBoard(type)))
+    board.solid.Add(spot);
   if (IsMonsterGame() && bubble.object().Get<CircleCollider>()) board.supports.Add(spot);
   if (IsBoardColor(type)) return board.filling.colors[type - Color1].Add(spot);
 
   board.filling.pieces.Add(spot);
-  if (classic && IsRope(type) && type - Color81 < kColors) board.filling.colors[type - Color81].Add(spot);
+  if (classic && IsRope(type) && type - Color81 < kColors)
+    board.filling.colors[type - Color81].Add(spot);
   if (IsWrapped(type) || type == kColorChanger) board.dormant.Add(spot);
   if (IsTouchy(type)) board.touchy.Add(spot);
   if (type == kSnow && bubble.current_level > 1) board.thick.Add(spot);
@@ -143,8 +146,9 @@ Sight Look(const BubbleManager& board) {
 
   const SubBoards& sub_boards = board.sub_boards;
   sight.boards.reserve(2 + sub_boards.moveList.size());
-  LookAtBoard(IsTurningGame() ? Kind::kTurning : Kind::kClassic, board._grid,
-              [&](Index cell) { return board.CellPosition(cell); }, sight);
+  LookAtBoard(
+      IsTurningGame() ? Kind::kTurning : Kind::kClassic, board._grid,
+      [&](Index cell) { return board.CellPosition(cell); }, sight);
   if (sub_boards.Hanging()) LookAtSubBoard(Kind::kHung, *sub_boards.createMesh, sight);
   for (auto slot = sub_boards.moveList.rbegin(); slot != sub_boards.moveList.rend(); ++slot) {
     const bool in_reach = slot->row >= std::max(board._grid.MaxRow() - CellStore::kReach, 0);

@@ -101,7 +101,8 @@ class Shot {
       Index cell = Misc::PositionToIndex(sight_.bounds, position_);
       cell.row -= classic_.first_row;
       const Spot spot = CellSet::SpotOf(cell);
-      return CellSet::Holds(cell) && !classic_.filling.occupied.Has(spot) ? Landing{0, spot} : Landing{};
+      return CellSet::Holds(cell) && !classic_.filling.occupied.Has(spot) ? Landing{0, spot}
+                                                                          : Landing{};
     };
     if (const Landing landing = free_cell(); !landing.lost()) return landing;
     do {
@@ -116,7 +117,8 @@ class Shot {
     float least = 1e8f;
     for (const Index cell : Misc::GetNeighbours(hit)) {
       const Spot spot = CellSet::SpotOf(cell);
-      if (!CellSet::Holds(cell) || !board.cells.Has(spot) || board.filling.occupied.Has(spot)) continue;
+      if (!CellSet::Holds(cell) || !board.cells.Has(spot) || board.filling.occupied.Has(spot))
+        continue;
       const float distance = SquaredDistance(position_, board.Centre(spot));
       if (distance >= least) continue;
       least = distance;
@@ -137,7 +139,8 @@ class Shot {
       const float near = barrier.extent + Flight::kShotRadius + G::bubbleSpeed;
       if (SquaredDistance(to, barrier.origin) > near * near || Ignores(barrier)) continue;
       const float seconds = static_cast<float>(step_ + 2) * kFixedStep;
-      if (glm::distance(to, barrier.Nearest(to, seconds)) > Flight::kShotRadius + G::bubbleSpeed) continue;
+      if (glm::distance(to, barrier.Nearest(to, seconds)) > Flight::kShotRadius + G::bubbleSpeed)
+        continue;
       for (int stride = 1; stride <= kStridesPerStep; ++stride) {
         const Vec2 place = glm::mix(from, to, static_cast<float>(stride) / kStridesPerStep);
         const Vec2 surface = barrier.Nearest(place, seconds);

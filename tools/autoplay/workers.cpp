@@ -54,7 +54,8 @@ void RunForked(int count, int jobs, const Task& task,
       const Worker worker{started++, std::tmpfile()};
       std::fflush(nullptr);
       const pid_t pid = worker.out ? fork() : -1;
-      if (pid < 0) throw std::system_error(errno, std::generic_category(), "cannot start a process");
+      if (pid < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot start a process");
       if (pid == 0) Work(task, worker);
       running.emplace(pid, worker);
     }

@@ -14,7 +14,8 @@ namespace tavrinel {
 namespace {
 
 void BuildSchemeWall(Object& root) {
-  Object& plank = AddSprite(root.AddChild("setOne"), "muban", "pieces/wall_plank", {0, 0}, 1).object();
+  Object& plank =
+      AddSprite(root.AddChild("setOne"), "muban", "pieces/wall_plank", {0, 0}, 1).object();
   Object& solid = plank.AddChild("child").SetLayer(kReflectorLayer);
   solid.Add<BoxCollider>(Vec2{72, 30});
   solid.Add<ShcemeCollider>();
@@ -71,7 +72,10 @@ void BuildBounceBoard(Object& root) {
 void BuildEnergyTube(Object& root, bool left_track) {
   const float side = left_track ? 1 : -1;
   AddSprite(root, "back", "pieces/tube_back").SetFlipX(!left_track);
-  AddSprite(root, "front", "pieces/tube_front").SetFlipX(!left_track).object().SetSortLayer(kSortShot + 1);
+  AddSprite(root, "front", "pieces/tube_front")
+      .SetFlipX(!left_track)
+      .object()
+      .SetSortLayer(kSortShot + 1);
 
   // It must have a shot from below a whole flight step before that would park on the lowest cell.
   auto& mouth = root.AddChild("EnergyCon", {42 * side, -78}).Add<EnergyMoveControl>();
@@ -100,8 +104,9 @@ void RegisterObstacleTemplates() {
   }
 
   const std::pair<BubbleType, std::vector<float>> windmills[] = {
-      {Color48, {0, 90, 180, 270}}, {Color201, {0, 180}}, {Color202, {0, 120, 240}},
-      {Color203, {0}}, {Color204, {0, 120}}, {Color205, {0, 60, 180, 240}}};
+      {Color48, {0, 90, 180, 270}}, {Color201, {0, 180}},
+      {Color202, {0, 120, 240}},    {Color203, {0}},
+      {Color204, {0, 120}},         {Color205, {0, 60, 180, 240}}};
   for (const auto& [type, angles] : windmills) {
     RegisterPiece(type, [arms = angles](Object& root) { BuildWindmill(root, arms); });
   }
@@ -113,7 +118,8 @@ void RegisterObstacleTemplates() {
 
   for (const BubbleType emitter : {Color91, Color93, Color95}) {
     RegisterPiece(emitter, BuildLaserEmitter);
-    RegisterPiece(TypeOf(emitter + 1), [](Object& root) { root.Add<Sprite>("pieces/laser_receiver", 1); });
+    RegisterPiece(TypeOf(emitter + 1),
+                  [](Object& root) { root.Add<Sprite>("pieces/laser_receiver", 1); });
   }
 }
 
