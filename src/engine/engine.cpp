@@ -13,6 +13,7 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/software_painter.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"

@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 #include <sanitizer/lsan_interface.h>
 
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 
 #include "board/state/game_data_manager.h"
@@ -14,34 +12,10 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/press_area.h"
 #include "support/play_level.h"
+#include "support/virtual_display.h"
 
 namespace tavrinel {
 namespace {
-
-/// An X server that is the display for as long as it lives.
-class VirtualDisplay {
- public:
-  VirtualDisplay()
-      : output_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 2>/dev/null", "r")) {
-    int number = 0;
-    if (std::fscanf(output_, "%d %d", &process_, &number) != 2) {
-      throw std::runtime_error("cannot start Xvfb");
-    }
-    setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("SDL_VIDEODRIVER");
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-  ~VirtualDisplay() {
-    kill(process_, SIGTERM);
-    pclose(output_);
-  }
-
- private:
-  std::FILE* output_;
-  int process_ = 0;
-};
 
 class RealWindow : public PlayLevelTest {
  protected:
@@ -68,7 +42,7 @@ class RealWindow : public PlayLevelTest {
 
   /// Gives xdotool a chain of commands, in which %1 is the game's window.
   static void Do(const std::string& commands) {
-    EXPECT_EQ(std::system(("xdotool search --name Tavrinel " + commands).c_str()), 0) << commands;
+    VirtualDisplay::Xdotool("search --name Tavrinel " + commands);
   }
 
   static std::string MoveTo(Vec2 screen_point) {
@@ -113,7 +87,7 @@ class RealWindow : public PlayLevelTest {
 #ifdef __SANITIZE_ADDRESS__
   __lsan::ScopedDisabler driver_leaks_;  // the display's driver never frees its own tables
 #endif
-  VirtualDisplay display_;
+  VirtualDisplay display_{1280, 1024};
 };
 
 TEST_F(RealWindow, ALevelIsWonWithTheMouse) {
@@ -128,15 +102,18 @@ TEST_F(RealWindow, HidingItPausesTheApplication) {
   EXPECT_EQ(listener.notices, (std::vector{true, false}));
 }
 
-TEST_F(RealWindow, ItShowsWhatAHeadlessPictureShows) {
-  const auto capture = [this] {
+TEST_F(RealWindow, OpenGlPaintsWhatTheSoftwarePainterDoes) {
+  const auto capture = [this](bool headless) {
+    NewGame({.headless = headless, .width = 500, .height = 600});
     calendar().Set({2026, 3, 2, 12, 0, 0});
     Open({.rows = {"1 2 3 4 5 6"}});
     return CaptureFrame();
   };
-  const Image shown = capture();
-  NewGame({.width = 360, .height = 600});
-  const Image headless = capture();
+  setenv("SDL_RENDER_DRIVER", "opengl", 1);
+  const Image shown = capture(false);
+  unsetenv("SDL_RENDER_DRIVER");
+  const Image headless = capture(true);
+  EXPECT_TRUE(shown.pixels != headless.pixels) << "two painters round differently";
   ASSERT_EQ(shown.pixels.size(), headless.pixels.size());
   int unlike = 0;
   for (std::size_t i = 0; i < shown.pixels.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "engine/backend/accelerated_painter.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/software_painter.h"
 #include "engine/graphics/surface.h"
 #include "engine/input/input.h"
 
@@ -26,6 +27,20 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
+}
+
+bool IsOnX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
+
+/// Without a graphics card OpenGL is emulated, at several times the cost of the game's own painter.
+/// Whoever names a driver in SDL_RENDER_DRIVER gets that one all the same.
+bool OwnPainterIsFaster() {
+  if (!IsOnX11() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !SDL_GL_GetCurrentContext())
+    return false;
+  constexpr unsigned kRendererName = 0x1f01;
+  const auto get_string =
+      reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = get_string ? get_string(kRendererName) : nullptr;
+  return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
 /// Nine tenths of the display's height, in the proportions 3 to 5.
@@ -53,9 +68,11 @@ Window::Window(int width, int height, Screen& screen)
   SDL_SetWindowMinimumSize(window_, 120, 200);
 
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ && OwnPainterIsFaster()) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
   if (renderer_) {
     painter_ = std::make_unique<AcceleratedPainter>(renderer_);
   } else {
+    if (IsOnX11()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     painter_ = std::make_unique<SoftwarePainter>();
   }
   FitScreen();

@@ -9,16 +9,16 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestSharedSide = 300;
 /// At one pixel to a play unit or less; it grows with the square of the density.
-constexpr float kBudgetBytes = 40 << 20;
+constexpr float kBudgetBytes = 56 << 20;
 constexpr int kIdleFramesBeforeUnload = 1800;
 constexpr int kDrawsBeforeNewLevel = 10;
 
-/// The level that suits `zoom` pixels to a play unit: hardly enlarged, and never shrunk by over
+/// The level that suits `zoom` pixels to a play unit: hardly enlarged, and hardly shrunk by over
 /// half.
 int LevelFor(float zoom, int levels) {
   if (zoom > 1.1f) return 0;
   int level = 1;
-  for (; zoom <= 0.5f && level + 1 < levels; zoom *= 2) ++level;
+  for (; zoom <= 0.43f && level + 1 < levels; zoom *= 2) ++level;
   return level;
 }
 

@@ -34,6 +34,7 @@ struct Image {
 struct ImageSize {
   int width = 0;
   int height = 0;
+  bool operator==(const ImageSize&) const = default;
 };
 
 /// The size that the start of a PNG or JPEG file declares.

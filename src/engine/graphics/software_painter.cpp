@@ -1,8 +1,10 @@
-#include <array>
-#include <bit>
-#include <glm/vec4.hpp>
+#include "engine/graphics/software_painter.h"
 
-#include "engine/graphics/painter.h"
+#include <array>
+#include <atomic>
+#include <thread>
+
+#include "engine/graphics/span.h"
 
 namespace tavrinel {
 namespace {
@@ -18,41 +20,6 @@ struct SoftwareTexture : Texture {
 
   Image image;
 };
-
-/// A pixel's four channels in the 16-bit lanes of one number, so that they are mixed at once.
-using Lanes = std::uint64_t;
-constexpr Lanes kLowBytes = 0x00ff00ff00ff00ff;
-
-Lanes ToLanes(Pixel pixel) {
-  const Lanes bits = std::bit_cast<std::uint32_t>(pixel);
-  return (bits | bits << 24) & kLowBytes;
-}
-
-Pixel ToPixel(Lanes lanes) {
-  return std::bit_cast<Pixel>(static_cast<std::uint32_t>(lanes | lanes >> 24));
-}
-
-Lanes Mix(Lanes from, Lanes to, int share_of_256) {
-  return (from * (256 - share_of_256) + to * share_of_256) >> 8 & kLowBytes;
-}
-
-Pixel Sample(const Image& image, Vec2 texel) {
-  const int u = std::clamp(static_cast<int>(texel.x * 256 + 0.5f), 0, (image.width - 1) * 256 - 1);
-  const int v = std::clamp(static_cast<int>(texel.y * 256 + 0.5f), 0, (image.height - 1) * 256 - 1);
-  const Pixel* upper = &image.at(u >> 8, v >> 8);
-  const Pixel* lower = upper + image.width;
-  return ToPixel(Mix(Mix(ToLanes(upper[0]), ToLanes(upper[1]), u & 255),
-                     Mix(ToLanes(lower[0]), ToLanes(lower[1]), u & 255), v & 255));
-}
-
-void Blend(Pixel& behind, Pixel texel, glm::ivec4 tint) {
-  const int clear = 255 - texel.a * tint.a / 255;
-  const auto over = [clear](int front, int back) {
-    return static_cast<std::uint8_t>(std::min((front + back * clear + 127) / 255, 255));
-  };
-  behind = {over(texel.r * tint.r, behind.r), over(texel.g * tint.g, behind.g),
-            over(texel.b * tint.b, behind.b), 255};
-}
 
 /// A value that changes evenly over a triangle.
 template <class Value>
@@ -102,11 +69,25 @@ void Fill(Image& frame, std::array<Vertex, 3> corners, const Image* texture, con
     const int first = FirstPixel(std::min(one, other), clip.min.x, clip.max.x);
     const int last = FirstPixel(std::max(one, other), clip.min.x, clip.max.x);
     const Vec2 start{static_cast<float>(first) + 0.5f, y};
-    glm::vec4 tint = tints.At(start);
-    Vec2 place = places.At(start);
-    for (int x = first; x < last; ++x, tint += tints.per_x, place += places.per_x) {
-      const Pixel texel = texture ? Sample(*texture, place) : Pixel{255, 255, 255, 255};
-      if (texel.a != 0) Blend(frame.at(x, row), texel, glm::ivec4(tint));
+    if (first >= last) continue;
+    PaintSpan({&frame.at(first, row), last - first, tints.At(start), tints.per_x, places.At(start),
+               places.per_x},
+              texture);
+  }
+}
+
+void PaintBox(Image& frame, const DrawList& list, const Box& box) {
+  const glm::ivec2 low(box.min), high(box.max);
+  for (int y = low.y; y < high.y; ++y)
+    std::fill_n(&frame.at(low.x, y), high.x - low.x, Pixel{0, 0, 0, 255});
+  for (const DrawList::Batch& batch : list.batches) {
+    if (!batch.clip.Overlaps(box)) continue;
+    const Box clip = batch.clip.Intersection(box);
+    const Image* texture =
+        batch.texture ? &static_cast<const SoftwareTexture*>(batch.texture)->image : nullptr;
+    for (int i = batch.first; i < batch.first + batch.count; i += 3) {
+      const Vertex* v = &list.vertices[i];
+      if (ReachOf(v).Overlaps(clip)) Fill(frame, {v[0], v[1], v[2]}, texture, clip);
     }
   }
 }
@@ -118,17 +99,22 @@ std::unique_ptr<Texture> SoftwarePainter::MakeTexture(int width, int height) {
 }
 
 void SoftwarePainter::Paint(const DrawList& list, ImageSize size) {
-  frame_.width = size.width;
-  frame_.height = size.height;
-  frame_.pixels.assign(static_cast<std::size_t>(size.width) * size.height, {0, 0, 0, 255});
-  for (const DrawList::Batch& batch : list.batches) {
-    const Image* texture =
-        batch.texture ? &static_cast<const SoftwareTexture*>(batch.texture)->image : nullptr;
-    for (int i = batch.first; i < batch.first + batch.count; i += 3) {
-      const Vertex* v = &list.vertices[i];
-      Fill(frame_, {v[0], v[1], v[2]}, texture, batch.clip);
-    }
-  }
+  if (frame_.width != size.width || frame_.height != size.height)
+    frame_ = Image(size.width, size.height);
+  const std::vector<Box> boxes = damage_.Find(list, size);
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < boxes.size(); i = next++) PaintBox(frame_, list, boxes[i]);
+  };
+
+  constexpr float kPixelsPerThread = 160'000;
+  static const unsigned cores = std::thread::hardware_concurrency();
+  float pixels = 0;
+  for (const Box& box : boxes) pixels += box.size().x * box.size().y;
+  const unsigned threads = std::min(static_cast<unsigned>(pixels / kPixelsPerThread), cores);
+  std::vector<std::jthread> helpers;
+  for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
+  work();
 }
 
 }  // namespace tavrinel

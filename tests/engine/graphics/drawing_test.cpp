@@ -5,6 +5,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/shapes.h"
+#include "engine/graphics/software_painter.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/visibility.h"
 #include "support/empty_scene.h"
@@ -183,13 +184,35 @@ TEST_F(Drawing, KeepsToItsMemoryBudgetAndReadsEvictedPicturesAgain) {
   const Pixel before = At(0, 20);
   const PictureRef bubble = sprite.picture();
   const std::string large = EncodeJpeg(Image(1500, 1500));
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 10; ++i) {
     sprite.SetPicture(DecodePicture(large));
     renderer().Draw();
   }
-  EXPECT_LT(renderer().atlas().bytes(), 50u << 20);
+  EXPECT_LT(renderer().atlas().bytes(), 66u << 20);
   sprite.SetPicture(bubble);
   EXPECT_EQ(At(0, 20), before);
+}
+
+TEST_F(Drawing, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
+  Square(world_, kBlue).size = kWholeScreen;
+  Object& mover = Square(world_, kRed).object();
+  Damage damage;
+  const auto damaged_area = [&] {
+    renderer().Draw();
+    float area = 0;
+    for (const Box& box : damage.Find(renderer().list(), {792, 1320}))
+      area += box.size().x * box.size().y;
+    return area;
+  };
+  EXPECT_EQ(damaged_area(), 792 * 1320);
+  EXPECT_EQ(damaged_area(), 0);
+  for (const Vec2& place : {Vec2{37, 11}, Vec2{-390, 650}, Vec2{390, -650}}) {
+    mover.SetPosition(place).SetLocalRotation(place.x);
+    EXPECT_LT(damaged_area(), 60'000);
+    SoftwarePainter fresh;
+    fresh.Paint(renderer().list(), {792, 1320});
+    EXPECT_TRUE(fresh.frame().pixels == CaptureFrame().pixels);
+  }
 }
 
 TEST_F(Drawing, LogsAMissingPictureOnceAndDrawsNothing) {
