@@ -38,7 +38,7 @@ void RefuseBadLevel(const Options& options, int level) {
 
 void ShowFrameRate() {
   Object& layer = kit::AddLayer(scene().kept_root(), "FPS", kSortSystem + 1);
-  Object& corner = AddAnchored(layer, "corner", Anchor::kTopLeft, {6, -96});
+  Object& corner = AddAnchored(layer, "corner", Anchor::kBottomLeft, {4, 10});
   corner.Add<FPS>(corner.Add<Label>("", kit::LeftAligned(kit::OutlinedText(18))));
 }
 

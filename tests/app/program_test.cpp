@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "support/paths.h"
+#include "support/virtual_display.h"
 
 namespace tavrinel {
 namespace {
@@ -68,6 +70,28 @@ TEST_F(Program, TheScanReportsTheFirstNewCodeOfEachLevelAndFailsOnABadOne) {
   dir_.Write("levels/leveldata3.txt", "x");
   EXPECT_EQ(Run("--scan-levels --levels-dir levels"), 1);
   EXPECT_THAT(output_, HasSubstr("leveldata3.txt:1:"));
+}
+
+TEST_F(Program, InARealWindowWithoutSoundTheMouseCollectsAGiftAndEscapeQuits) {
+  const VirtualDisplay display(480, 800);
+  dir_.Write("player.sh", R"sh(
+    "$1" --size 480x800 --data-dir data --fps >output 2>&1 &
+    game=$!
+    window=$(xdotool search --sync --name Tavrinel)
+    click() { xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.2; }
+    until grep -aqs Viskel_count_coin_number data/progress.db-wal; do
+      click 240 698  # the title's Play
+      click 240 592  # the daily reward's Collect
+    done
+    xdotool windowfocus "$window"
+    while kill -0 $game 2>/dev/null; do xdotool key Escape sleep 0.2; done
+    wait $game
+  )sh");
+  const std::string command = fmt::format(
+      "cd '{}' && SDL_AUDIODRIVER=none LSAN_OPTIONS=detect_leaks=0 timeout 120 bash player.sh '{}/bin/tavrinel'",
+      dir_.path().string(), BinaryDir().string());
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir_.path() / "output").value_or("");
+  EXPECT_EQ(Preferences(dir_.path() / "data").GetInt("Viskel_count_coin_number"), 110);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void FPS::Start() {
   FpsText->SetText("0.00");
 }
 
-void FPS::Update() {
+void FPS::BeforeDraw() {
   ++frames;
   const double now = platform().real_seconds();
   if (now <= lastInterval + updateInterval) return;

@@ -4,7 +4,7 @@
 
 namespace tavrinel {
 
-/// Shows the frames per second of real time.
+/// Shows the frames drawn per second of real time.
 class FPS : public Component {
  public:
   float updateInterval = 0.5f;
@@ -13,7 +13,7 @@ class FPS : public Component {
 
  private:
   void Start() override;
-  void Update() override;
+  void BeforeDraw() override;
 
   Ref<Label> FpsText;
   double lastInterval = 0;

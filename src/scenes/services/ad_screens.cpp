@@ -67,12 +67,12 @@ class VideoPlayback : public Component {
   int frames_ = 0;
 };
 
-/// A sky that hides the whole game.
+/// A landscape that hides the whole game.
 Object& AddFullScreen(std::string name) {
   Object& page = kit::AddLayer(scene().kept_root(), std::move(name), kSortSystem);
   page.Add<Popup>(Popup::Motion::kFade);
   page.Add<PressArea>(kWholeScreen);
-  page.Add<Rectangle>(Vec2{500, 1060}, Color::Hex(0x3d3a9e), Color::Hex(0x6fc7f2));
+  page.Add<Rectangle>(Vec2{500, 1060}, std::vector{Color::Hex(0x3d3a9e), Color::Hex(0x8fd5f7), Color::Hex(0x8fd5f7)});
 
   Object& glow = page.AddChild("glow");
   glow.alpha = 0.45f;
@@ -80,6 +80,9 @@ Object& AddFullScreen(std::string name) {
   auto& fit = page.Add<CameraAdjust>();
   fit.IsSetBg = true;
   fit.BgTrans = glow;
+
+  page.AddChild("grass", {0, -470}).Add<Rectangle>(Vec2{500, 130}, Color::Hex(0x2f8f3c));
+  AddSprite(page, "hills", "ui/title/hills", {0, -180});
   return page;
 }
 

@@ -14,7 +14,7 @@ struct Tip {
 
 inline constexpr std::array<Tip, 12> kTips{{
     {"ui/large/star", "Aim High", "Cut a cluster loose: drops score the most."},
-    {"bubbles/bubble_12", "Rainbow", "Stuck? A rainbow bubble goes with any colour."},
+    {"bubbles/bubble_12", "Rainbow", "A rainbow pops every colour that it touches."},
     {"ui/goals/type2", "Bank Shots", "Bounce off a wall to reach behind the pack."},
     {"bubbles/bubble_13", "Streaks", "Five matches in a row earn a free bomb."},
     {"bubbles/bubble_4", "Swap", "Wrong colour? Swap it for the waiting bubble."},
