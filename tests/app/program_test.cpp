@@ -20,7 +20,8 @@ class Program : public testing::Test {
   /// Runs it in the test's folder, with no display, and gives its exit status.
   int Run(const std::string& arguments) {
     const std::string command = fmt::format(
-        "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' timeout 60 '{1}/bin/tavrinel' {2} >output 2>&1",
+        "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' "
+        "timeout 60 '{1}/bin/tavrinel' {2} >output 2>&1",
         dir_.path().string(), BinaryDir().string(), arguments);
     const int status = std::system(command.c_str());
     output_ = ReadFile(dir_.path() / "output").value_or("");
@@ -88,7 +89,8 @@ TEST_F(Program, InARealWindowWithoutSoundTheMouseCollectsAGiftAndEscapeQuits) {
     wait $game
   )sh");
   const std::string command = fmt::format(
-      "cd '{}' && SDL_AUDIODRIVER=none LSAN_OPTIONS=detect_leaks=0 timeout 120 bash player.sh '{}/bin/tavrinel'",
+      "cd '{}' && SDL_AUDIODRIVER=none LSAN_OPTIONS=detect_leaks=0 timeout 120 bash player.sh "
+      "'{}/bin/tavrinel'",
       dir_.path().string(), BinaryDir().string());
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir_.path() / "output").value_or("");
   EXPECT_EQ(Preferences(dir_.path() / "data").GetInt("Viskel_count_coin_number"), 110);

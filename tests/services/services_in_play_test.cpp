@@ -13,7 +13,8 @@ namespace {
 using robot::Shown;
 
 const std::vector<std::string> kRows{"1 2 1 2 1 2 1 2 1 2 1", "3 4 3 4 3 4 3 4 3 4"};
-const TestLevel kEasyEvenLevel{.rows = {"- - - - 1 1 1"}, .type = kTopRow, .goal = 11, .number = 498};
+const TestLevel kEasyEvenLevel{
+    .rows = {"- - - - 1 1 1"}, .type = kTopRow, .goal = 11, .number = 498};
 
 /// How the ads behave in a test.
 enum class AdCase { kShown, kFailing, kSwitchedOff };
@@ -61,7 +62,8 @@ TEST_P(InterstitialMoments, TheWinButtonsAppear) {
   ExpectAfterTheAd("planwin/next");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, InterstitialMoments, testing::Values(AdCase::kShown, AdCase::kFailing, AdCase::kSwitchedOff));
+INSTANTIATE_TEST_SUITE_P(Ads, InterstitialMoments,
+                         testing::Values(AdCase::kShown, AdCase::kFailing, AdCase::kSwitchedOff));
 
 using ServicesInPlay = PlayLevelTest;
 

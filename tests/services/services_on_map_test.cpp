@@ -48,7 +48,8 @@ TEST_F(ServicesOnMap, APassedLevelShowsOnBothScreensAlsoInTheNextRun) {
   Use("sign_in");
   PassForTheFirstTime(10, 3, /*next=*/false);
   OpenMap();
-  EXPECT_TRUE(robot::RunUntil([] { return Shown("Notice") && TextOf("Notice/text") == "First Steps"; }));
+  EXPECT_TRUE(
+      robot::RunUntil([] { return Shown("Notice") && TextOf("Notice/text") == "First Steps"; }));
 
   Restart();
   EXPECT_FALSE(PlayGames::SignedIn());

@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
-#include "ui/switches.h"
 #include "scenes/services/tips.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {
@@ -61,7 +61,8 @@ class VideoPlayback : public Component {
     }
     countdown->SetNumber(kVideoSeconds - frames_ / kFramesPerSecond);
     bar->SetValue(static_cast<float>(frames_) / kLength);
-    for (int i = 0; i < kVideoTips; ++i) cards.at(i)->SetActive(i == frames_ * kVideoTips / kLength);
+    for (int i = 0; i < kVideoTips; ++i)
+      cards.at(i)->SetActive(i == frames_ * kVideoTips / kLength);
   }
 
   int frames_ = 0;
@@ -72,7 +73,8 @@ Object& AddFullScreen(std::string name) {
   Object& page = kit::AddLayer(scene().kept_root(), std::move(name), kSortSystem);
   page.Add<Popup>(Popup::Motion::kFade);
   page.Add<PressArea>(kWholeScreen);
-  page.Add<Rectangle>(Vec2{500, 1060}, std::vector{Color::Hex(0x3d3a9e), Color::Hex(0x8fd5f7), Color::Hex(0x8fd5f7)});
+  page.Add<Rectangle>(Vec2{500, 1060}, std::vector{Color::Hex(0x3d3a9e), Color::Hex(0x8fd5f7),
+                                                   Color::Hex(0x8fd5f7)});
 
   Object& glow = page.AddChild("glow");
   glow.alpha = 0.45f;
@@ -87,8 +89,8 @@ Object& AddFullScreen(std::string name) {
 }
 
 Object& AddTipCard(Object& page, const Tip& tip) {
-  Object& card =
-      kit::AddPanel(page, "tip", {.heading = tip.heading, .size = {400, 400}, .sort_layer = kSortSystem});
+  Object& card = kit::AddPanel(
+      page, "tip", {.heading = tip.heading, .size = {400, 400}, .sort_layer = kSortSystem});
   card.SetLocalPosition({0, 70}).SetActive(true);
   kit::AddIllustration(card, tip.picture, {0, 45}, 124);
   Object& well = kit::AddInset(card, "well", {0, -108}, {332, 104});
@@ -97,7 +99,8 @@ Object& AddTipCard(Object& page, const Tip& tip) {
 }
 
 void AddFox(Object& page, std::string_view picture, Vec2 position) {
-  kit::AddPicture(page, "fox", picture, position, 200).Add<IdleMotion>(Idle{.drift = {0, 3}, .rock = 1.5f});
+  kit::AddPicture(page, "fox", picture, position, 200)
+      .Add<IdleMotion>(Idle{.drift = {0, 3}, .rock = 1.5f});
 }
 
 class AdScreens : public HouseAdScreens {
@@ -142,14 +145,17 @@ class AdScreens : public HouseAdScreens {
     playback.cards.back()->SetActive(false);
 
     AddFox(page, "figures/stills/fox_cheer", {-132, -226});
-    AddLabel(page, "promise", rewarded ? "Watch to the end\nfor your reward!" : "Back in\na moment!",
+    AddLabel(page, "promise",
+             rewarded ? "Watch to the end\nfor your reward!" : "Back in\na moment!",
              kit::OutlinedText(28), {88, -206});
     playback.bar = kit::AddBar(page, "progress", {88, -270}, 230, /*green=*/true);
 
     Object& top = AddAnchored(page, "top", Anchor::kTop, {0, -42});
     Object& dial = kit::AddPicture(top, "dial", "ui/kit/round_blue", {-198, 0}, 58);
-    playback.countdown = AddLabel(dial, "countdown", std::to_string(kVideoSeconds), kit::OutlinedText(30), {0, 1});
-    kit::AddTextButton(top, "skip", {166, 0}, {.text = "Skip", .hue = kit::Hue::kOrange, .size = {120, 52}}, skip);
+    playback.countdown =
+        AddLabel(dial, "countdown", std::to_string(kVideoSeconds), kit::OutlinedText(30), {0, 1});
+    kit::AddTextButton(top, "skip", {166, 0},
+                       {.text = "Skip", .hue = kit::Hue::kOrange, .size = {120, 52}}, skip);
     page.Add<Modal>(skip);
   }
 
