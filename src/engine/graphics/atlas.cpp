@@ -10,6 +10,7 @@ constexpr int kPageSide = 1024;
 constexpr int kLargestSharedSide = 300;
 /// At one pixel to a play unit or less; it grows with the square of the density.
 constexpr float kBudgetBytes = 56 << 20;
+constexpr float kLargestWorthSharpening = 160 * 160;
 constexpr int kIdleFramesBeforeUnload = 1800;
 constexpr int kDrawsBeforeNewLevel = 10;
 
@@ -22,17 +23,22 @@ int LevelFor(float zoom, int levels) {
   return level;
 }
 
-/// The image with its edges repeated once all round, so that filtering never reaches a neighbour.
-Image Rimmed(const Image& image) {
-  Image rimmed(image.width + 2, image.height + 2);
-  if (image.pixels.empty()) return rimmed;
-  for (int y = 0; y < rimmed.height; ++y) {
-    const Pixel* row = &image.at(0, std::clamp(y - 1, 0, image.height - 1));
-    std::copy_n(row, image.width, &rimmed.at(1, y));
-    rimmed.at(0, y) = row[0];
-    rimmed.at(image.width + 1, y) = row[image.width - 1];
+/// Writes an image with its edges repeated once all round, so that filtering never reaches a
+/// neighbour.
+void WriteRimmed(Texture& texture, glm::ivec2 corner, const Image& image) {
+  if (image.pixels.empty()) return;
+  // In strips, since a whole copy of a large picture would cost as much as reading it.
+  constexpr int kStripHeight = 64;
+  for (int top = 0; top < image.height + 2; top += kStripHeight) {
+    Image strip(image.width + 2, std::min(kStripHeight, image.height + 2 - top));
+    for (int y = 0; y < strip.height; ++y) {
+      const Pixel* row = &image.at(0, std::clamp(top + y - 1, 0, image.height - 1));
+      std::copy_n(row, image.width, &strip.at(1, y));
+      strip.at(0, y) = row[0];
+      strip.at(image.width + 1, y) = row[image.width - 1];
+    }
+    texture.Write(corner.x, corner.y + top, strip);
   }
-  return rimmed;
 }
 
 /// Takes room on a shelf not much higher than needed, or on a new one.
@@ -55,7 +61,9 @@ const Patch* Atlas::PatchOf(const Picture& picture, float zoom) {
   const int usual = picture.pixels_ ? 1 : LevelFor(screen().density(), 2);
   int level =
       LevelFor(picture.path_.starts_with("ui/") ? zoom / kPlayUnitsPerInterfaceUnit : zoom, levels);
-  if (picture.pixels_) level = std::max(level, 1);
+  // A large picture that is enlarged is a glow or a backdrop, not worth four times the pixels.
+  const bool large = picture.size().x * picture.size().y > kLargestWorthSharpening;
+  if (picture.pixels_ || large) level = std::max(level, usual);
   Picture::Level& wanted = picture.levels_[level];
   if (wanted.patch.expired() && !exact_ && ++wanted.times_wanted < kDrawsBeforeNewLevel) {
     level = usual;
@@ -127,7 +135,7 @@ const Patch* Atlas::Load(const Picture& picture, int level) {
 }
 
 const std::shared_ptr<Patch>& Atlas::Place(const Image& image) {
-  const Image rimmed = Rimmed(image);
+  const ImageSize rimmed{image.width + 2, image.height + 2};
   const bool shared = std::max(rimmed.width, rimmed.height) <= kLargestSharedSide;
   Page* page = nullptr;
   std::optional<glm::ivec2> corner;
@@ -137,12 +145,11 @@ const std::shared_ptr<Patch>& Atlas::Place(const Image& image) {
     if (page->shared) corner = TakeRoom(*page, rimmed.width, rimmed.height);
   }
   if (!corner) {
-    page = &AddPage(
-        shared ? ImageSize{kPageSide, kPageSide} : ImageSize{rimmed.width, rimmed.height}, shared);
+    page = &AddPage(shared ? ImageSize{kPageSide, kPageSide} : rimmed, shared);
     corner = TakeRoom(*page, rimmed.width, rimmed.height);
   }
   const glm::ivec2 place = corner.value_or(glm::ivec2{0, 0});
-  page->texture->Write(place.x, place.y, rimmed);
+  WriteRimmed(*page->texture, place, image);
 
   const Vec2 size(image.width, image.height);
   const Vec2 page_size(page->size.width, page->size.height);

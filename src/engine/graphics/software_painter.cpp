@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/graphics/span.h"
@@ -10,15 +11,22 @@ namespace tavrinel {
 namespace {
 
 struct SoftwareTexture : Texture {
-  SoftwareTexture(int width, int height) : image(width, height) {}
+  // Memory from calloc costs neither time nor room until it is written to.
+  SoftwareTexture(int width, int height)
+      : memory(static_cast<Pixel*>(std::calloc(height, width * sizeof(Pixel))), std::free),
+        texels{memory.get(), width, height} {
+    if (!memory) throw std::bad_alloc();
+  }
 
   void Write(int x, int y, const Image& part) override {
     for (int row = 0; row < part.height; ++row) {
-      std::copy_n(&part.at(0, row), part.width, &image.at(x, y + row));
+      std::copy_n(&part.at(0, row), part.width,
+                  memory.get() + std::ptrdiff_t{y + row} * texels.width + x);
     }
   }
 
-  Image image;
+  std::unique_ptr<Pixel, void (*)(void*)> memory;
+  Texels texels;
 };
 
 /// A value that changes evenly over a triangle.
@@ -48,7 +56,7 @@ float CrossingAt(Vec2 from, Vec2 to, float y) {
   return from.x + (to.x - from.x) * ((y - from.y) / (to.y - from.y));
 }
 
-void Fill(Image& frame, std::array<Vertex, 3> corners, const Image* texture, const Box& clip) {
+void Fill(Image& frame, std::array<Vertex, 3> corners, const Texels* texture, const Box& clip) {
   std::ranges::sort(corners, {}, [](const Vertex& vertex) { return vertex.position.y; });
   const auto& [a, b, c] = corners;
   const Vec2 ab = b.position - a.position;
@@ -83,8 +91,8 @@ void PaintBox(Image& frame, const DrawList& list, const Box& box) {
   for (const DrawList::Batch& batch : list.batches) {
     if (!batch.clip.Overlaps(box)) continue;
     const Box clip = batch.clip.Intersection(box);
-    const Image* texture =
-        batch.texture ? &static_cast<const SoftwareTexture*>(batch.texture)->image : nullptr;
+    const Texels* texture =
+        batch.texture ? &static_cast<const SoftwareTexture*>(batch.texture)->texels : nullptr;
     for (int i = batch.first; i < batch.first + batch.count; i += 3) {
       const Vertex* v = &list.vertices[i];
       if (ReachOf(v).Overlaps(clip)) Fill(frame, {v[0], v[1], v[2]}, texture, clip);

@@ -52,7 +52,7 @@ Four TintAt(const PixelSpan& span, float first) {
 }
 
 /// Filters a texture at four pixels, and tells whether anything shows there.
-bool Sample(const Image& texture, const PixelSpan& span, float first, Four& texels) {
+bool Sample(const Texels& texture, const PixelSpan& span, float first, Four& texels) {
   const auto ramp = [&](int axis, int side) {
     return Ramp(span.place[axis] * 256 + 0.5f, span.place_step[axis] * 256, first,
                 static_cast<float>((side - 1) * 256 - 1));
@@ -68,7 +68,7 @@ bool Sample(const Image& texture, const PixelSpan& span, float first, Four& texe
     std::memcpy(&other, row + index[lane + 1], sizeof other);
     return Ints(Longs{one, other});
   };
-  const Pixel* upper = texture.pixels.data();
+  const Pixel* upper = texture.pixels;
   const Pixel* lower = upper + texture.width;
   const Ints upper_a = pairs(upper, 0), upper_b = pairs(upper, 2);
   const Ints lower_a = pairs(lower, 0), lower_b = pairs(lower, 2);
@@ -99,7 +99,7 @@ void BlendOver(Pixel* pixels, const Four& front) {
 
 }  // namespace
 
-[[gnu::flatten]] void PaintSpan(const PixelSpan& shared_span, const Image* texture) {
+[[gnu::flatten]] void PaintSpan(const PixelSpan& shared_span, const Texels* texture) {
   const PixelSpan span = shared_span;  // which the writes to the pixels cannot be taken to change
   const bool shaded = span.tint_step != glm::vec4(0);
   const bool tinted =

@@ -7,6 +7,13 @@
 
 namespace tavrinel {
 
+/// Pixels in rows from the top left, at least two each way, that someone else owns.
+struct Texels {
+  const Pixel* pixels;
+  int width;
+  int height;
+};
+
 /// A run of pixels in one row, with its tint and its place in a texture at the first pixel and
 /// their change from each pixel to the next.
 struct PixelSpan {
@@ -19,6 +26,6 @@ struct PixelSpan {
 };
 
 /// Blends the tinted texture, or without one the tint itself, over a span.
-void PaintSpan(const PixelSpan& span, const Image* texture);
+void PaintSpan(const PixelSpan& span, const Texels* texture);
 
 }  // namespace tavrinel

@@ -34,7 +34,7 @@ auto DrawingRank(const PressArea& area) {
 }
 
 /// Calls a copy, since a callback may replace itself.
-void Call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
+void Call(std::function<void()> callback) {
   if (callback) callback();
 }
 
