@@ -79,7 +79,8 @@ Stretch WatchedProgram::Watch(const std::function<void()>& meanwhile) const {
 std::vector<double> WatchedProgram::PictureTimes() const {
   std::vector<double> times;
   std::ifstream file(log_, std::ios::binary);
-  for (double time = 0; file.read(reinterpret_cast<char*>(&time), sizeof time);) times.push_back(time);
+  for (double time = 0; file.read(reinterpret_cast<char*>(&time), sizeof time);)
+    times.push_back(time);
   return times;
 }
 
