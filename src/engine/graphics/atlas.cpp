@@ -25,7 +25,7 @@ int LevelFor(float zoom, int levels) {
 
 /// Writes an image with its edges repeated once all round, so that filtering never reaches a
 /// neighbour.
-void WriteRimmed(Texture& texture, glm::ivec2 corner, const Image& image) {
+void WriteRimmed(Texture& texture, const glm::ivec2& corner, const Image& image) {
   if (image.pixels.empty()) return;
   // In strips, since a whole copy of a large picture would cost as much as reading it.
   constexpr int kStripHeight = 64;

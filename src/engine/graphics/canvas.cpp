@@ -45,7 +45,7 @@ void Canvas::Rect(const Patch* patch, const Box& box, Color top, Color bottom, c
 Vertex Canvas::ToVertex(const Corner& corner) const {
   const float alpha = std::clamp(corner.color.a * state_.alpha, 0.0f, 1.0f);
   const auto byte = [alpha](float value) {
-    return static_cast<std::uint8_t>(std::min(std::max(value, 0.0f), 1.0f) * alpha * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.0f, 1.0f) * alpha * 255));
   };
   const Color& c = corner.color;
   return {to_pixels_.Point(corner.point),

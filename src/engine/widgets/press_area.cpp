@@ -34,8 +34,8 @@ auto DrawingRank(const PressArea& area) {
 }
 
 /// Calls a copy, since a callback may replace itself.
-void Call(std::function<void()> callback) {
-  if (callback) callback();
+void Call(const std::function<void()>& callback) {
+  if (callback) std::function<void()>{callback}();
 }
 
 }  // namespace
