@@ -1,7 +1,7 @@
 #include "autoplay/batch.h"
 
 #include <fmt/core.h>
-#include <sys/resource.h>
+#include <sys/time.h>
 
 #include <stdexcept>
 
@@ -13,7 +13,7 @@ namespace tavrinel::autoplay {
 namespace {
 
 /// Seconds of processor time after which a game is taken to hang within one frame.
-constexpr rlim_t kMostSeconds = 300;
+constexpr int kMostSeconds = 300;
 constexpr int kLevelsPerProgressLine = 25;
 
 int ParseLevel(std::string_view text) {
@@ -24,8 +24,8 @@ int ParseLevel(std::string_view text) {
 }
 
 bool PlayAndReport(int level, const Batch& batch, std::FILE* out) {
-  const rlimit limit{kMostSeconds, kMostSeconds + 1};
-  setrlimit(RLIMIT_CPU, &limit);
+  const itimerval limit{.it_value = {.tv_sec = kMostSeconds}};
+  setitimer(ITIMER_VIRTUAL, &limit, nullptr);
   GameOptions game = batch.game;
   if (batch.trace) {
     game.records.trace = [out](const TraceLine& line) {

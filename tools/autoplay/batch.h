@@ -19,7 +19,7 @@ struct Batch {
   int jobs = 1;
 };
 
-/// Plays each level in a process of its own and writes its lines to `out`, in the order of the
+/// Plays the levels in forked processes and writes their lines to `out`, in the order of the
 /// list. False if a level got stuck or met an error.
 bool PlayBatch(const Batch& batch, std::FILE* out);
 

@@ -21,7 +21,7 @@ constexpr float kRow = 1;
 constexpr float kMatch = 2;
 constexpr float kStreak = 1;
 /// A point of score.
-constexpr float kPoint = 0.001f;
+constexpr float kPoint = 0.003f;
 constexpr float kAnimal = 12;
 constexpr float kTopCell = 4;
 constexpr float kSupport = 6;
@@ -31,8 +31,8 @@ constexpr float kApproach = 0.15f;
 constexpr float kPeril = 6;
 /// A bubble beside what a board hangs from.
 constexpr float kHub = 2;
-/// A bubble of a sub-board.
-constexpr float kSub = 1;
+/// A bubble of a sub-board, which need not be cleared.
+constexpr float kSubBoardBubble = 0.6f;
 
 int Depth(const Filling& filling) {
   return filling.occupied ? CellSet::CellOf(filling.occupied.Last()).row : -1;
@@ -52,7 +52,7 @@ bool IsAnimal(BubbleType type) { return type == kSmallAnimal || IsLargeAnimal(ty
 }  // namespace
 
 Judge::Judge(const Sight& sight, int place) : board_(sight.boards[place]) {
-  worth_.fill(place == 0 ? 1 : kSub);
+  worth_.fill(place == 0 ? 1 : kSubBoardBubble);
   if (board_.turns()) AddWorth(board_.pivot.Beside(), kHub);
   WeighGoal(sight);
   WeighMonsters(sight);

@@ -13,7 +13,7 @@ namespace {
 constexpr float kFineStep = 0.5f;
 constexpr float kCoarseStep = 1;
 /// So many of the best shots are followed by a look at the next one, which counts for this share.
-constexpr std::size_t kShortlist = 10;
+constexpr std::size_t kShortlist = 8;
 constexpr float kForesight = 0.7f;
 /// The chance that a forecast holds through one deflection, and on a board that moves when only
 /// one angle leads to the cell.

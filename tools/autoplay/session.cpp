@@ -148,6 +148,14 @@ class Session {
 
 }  // namespace
 
+void OpenLevel(int level) {
+  if (const auto error = FindLevelError(level)) throw std::runtime_error(*error);
+  if (!ReadLevelHeader(level)) throw std::runtime_error(HeaderResource(level) + ".txt is missing");
+  Commondata::level_number = level;
+  scene().Load("MainPlayScene");
+  robot::RunFrames(1);
+}
+
 Result PlayOpenLevel(Player& player, const Records& records) {
   const BubbleManager* board = BubbleManager::Find();
   if (!board || scene().loading()) throw robot::Failure("the level did not open");
@@ -158,17 +166,11 @@ Result PlayLevel(int level, const GameOptions& options) {
   Random seeds(Random(options.seed).Next() + static_cast<std::uint64_t>(level));
   ResetGameState();
   const Engine engine({.seed = seeds.Next(), .text_dir = options.levels_dir});
+  RegisterScenes();
   Result failed{.level = level, .ending = Ending::kError};
   try {
-    const std::optional<LevelHeader> header = ReadLevelHeader(level);
-    if (!header) throw std::runtime_error(HeaderResource(level) + ".txt is missing");
-    failed.type = header->game_type;
-    if (const auto error = FindLevelError(level)) throw std::runtime_error(*error);
-
-    RegisterScenes();
-    Commondata::level_number = level;
-    scene().Load("MainPlayScene");
-    robot::RunFrames(1);
+    OpenLevel(level);
+    failed.type = Commondata::current_game_type;
     const std::unique_ptr<Player> player = options.angles.empty()
                                                ? MakePlayer(options.skill, seeds.Next())
                                                : MakePlayer(options.angles);

@@ -18,6 +18,9 @@ struct Records {
   std::string screenshots;
 };
 
+/// Opens the play scene of the running engine on a level; throws if its files are missing or bad.
+void OpenLevel(int level);
+
 /// Plays the level of the open play scene until its win or loss panel shows.
 Result PlayOpenLevel(Player& player, const Records& records = {});
 

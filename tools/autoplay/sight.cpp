@@ -108,6 +108,8 @@ void LookAtBoard(Kind kind, const CellStore& store, const CellPosition& position
     }
   }
   board.solid = board.solid & CellSet::Rows(deepest - CellStore::kReach, deepest);
+  board.solid.ForEach(
+      [&](Spot spot) { board.underside = std::min(board.underside, board.Centre(spot).y); });
 }
 
 void LookAtSubBoard(Kind kind, const SubBoard& sub_board, Sight& sight) {

@@ -42,6 +42,8 @@ struct BoardSight {
   CellSet pivot;
   /// The bubbles that stop a shot.
   CellSet solid;
+  /// The height of the lowest of them.
+  float underside = 1e8f;
   /// The cells in which a wall's thorns pop a shot.
   CellSet thorny;
   /// Pieces that a match beside them turns into a colour, and those that a landing sets off.

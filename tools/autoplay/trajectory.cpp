@@ -20,15 +20,15 @@ constexpr int kTubeSteps = 5;
 /// Rounds down anything that is not far outside the screen, and faster than `std::floor`.
 int Floor(float value) { return static_cast<int>(value + 1024) - 1024; }
 
-/// The bubble among `solid` that a shot at `point` touches: the lowest, and of two the left one.
-std::optional<Index> Touched(const BoardSight& board, const CellSet& solid, Vec2 point) {
+/// The bubble that a shot at `point` touches: the lowest, and of two the left one.
+std::optional<Index> Touched(const BoardSight& board, Vec2 point) {
   const Vec2 offset = point - board.frame.origin;
   const Vec2 local{glm::dot(offset, board.frame.x_axis), glm::dot(offset, board.frame.y_axis)};
   const int above = Floor(-local.y / kRowHeight);
   for (const int row : {above + 1, above}) {
     const int left = Floor(local.x / (2 * G::radius) - ((row & 1) != 0 ? 0.5f : 0));
     for (const Index cell : {Index{row, left}, Index{row, left + 1}}) {
-      if (CellSet::Holds(cell) && solid.Has(CellSet::SpotOf(cell)) &&
+      if (CellSet::Holds(cell) && board.solid.Has(CellSet::SpotOf(cell)) &&
           SquaredDistance(local, BoardSight::InPlane(cell)) <= kTouch * kTouch) {
         return cell;
       }
@@ -88,7 +88,8 @@ class Shot {
   std::optional<Landing> Park() {
     for (int i = 0; i < std::ssize(sight_.boards); ++i) {
       const BoardSight& board = sight_.boards[i];
-      const std::optional<Index> hit = Touched(board, board.solid, position_);
+      if (position_.y < board.underside - kTouch) continue;
+      const std::optional<Index> hit = Touched(board, position_);
       if (!hit) continue;
       if (step_ < in_tube_until_ && IsEnergyTrack(board.types[CellSet::SpotOf(*hit)])) continue;
       return board.kind == BoardSight::Kind::kClassic ? ParkOnClassic() : ParkBeside(i, *hit);
@@ -107,7 +108,7 @@ class Shot {
     if (const Landing landing = free_cell(); !landing.lost()) return landing;
     do {
       position_ -= 2.0f * direction_;
-    } while (Touched(classic_, classic_.solid, position_));
+    } while (Touched(classic_, position_));
     return free_cell();
   }
 

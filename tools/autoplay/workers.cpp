@@ -1,68 +1,122 @@
 #include "autoplay/workers.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <list>
 #include <map>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace tavrinel::autoplay {
 namespace {
 
-/// The exit status of a task that has returned false; the sanitizers take 1 for themselves.
-constexpr int kTaskFailed = 3;
-
-struct Worker {
-  int index;
-  std::FILE* out;
-};
-
-[[noreturn]] void Work(const Task& task, const Worker& worker) noexcept {
-  const bool succeeded = task(worker.index, worker.out);
-  std::fflush(worker.out);
-  _exit(succeeded ? 0 : kTaskFailed);
+void Require(bool worked) {
+  if (!worked) throw std::system_error(errno, std::generic_category(), "cannot run a worker");
 }
 
-TaskEnd Collect(const Worker& worker, int status) {
-  TaskEnd end{.succeeded = status == 0};
-  std::fseek(worker.out, 0, SEEK_END);
-  end.output.resize(std::ftell(worker.out));
-  std::fseek(worker.out, 0, SEEK_SET);
-  end.output.resize(std::fread(end.output.data(), 1, end.output.size(), worker.out));
-  std::fclose(worker.out);
-
-  if (WIFSIGNALED(status)) {
-    end.crash = fmt::format("crashed: {}", strsignal(WTERMSIG(status)));
-  } else if (status != 0 && WEXITSTATUS(status) != kTaskFailed) {
-    end.crash = fmt::format("crashed: exit status {}", WEXITSTATUS(status));
+/// A forked process that does one task after another. It is sent a task's number over a socket and
+/// answers whether it succeeded; what the task writes goes to a file that both sides hold.
+class Worker {
+ public:
+  explicit Worker(const Task& task) {
+    int ends[2];
+    Require(out_ != nullptr && socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) == 0);
+    std::fflush(nullptr);
+    pid_ = fork();
+    Require(pid_ >= 0);
+    socket_ = ends[pid_ == 0 ? 1 : 0];
+    close(ends[pid_ == 0 ? 0 : 1]);
+    if (pid_ == 0) Serve(task);
   }
-  // A crash may have cut the last line short.
-  if (!end.crash.empty()) end.output.erase(end.output.rfind('\n') + 1);
-  return end;
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  ~Worker() {
+    shutdown(socket_, SHUT_RDWR);  // later workers hold copies of it, so closing tells nothing
+    close(socket_);
+    std::fclose(out_);
+    if (alive()) waitpid(pid_, nullptr, 0);
+  }
+
+  bool alive() const { return pid_ > 0; }
+  int socket() const { return socket_; }
+  int index() const { return index_; }
+
+  void Begin(int index) {
+    index_ = index;
+    send(socket_, &index_, sizeof index_, MSG_NOSIGNAL);
+  }
+
+  TaskEnd Finish() {
+    TaskEnd end;
+    if (recv(socket_, &end.succeeded, sizeof end.succeeded, 0) <= 0) end.crash = CauseOfDeath();
+    const int file = fileno(out_);
+    end.output.resize(lseek(file, 0, SEEK_END));
+    Require(pread(file, end.output.data(), end.output.size(), 0) == std::ssize(end.output));
+    Require(ftruncate(file, 0) == 0 && lseek(file, 0, SEEK_SET) == 0);
+    // A crash may have cut the last line short.
+    if (!alive()) end.output.erase(end.output.rfind('\n') + 1);
+    return end;
+  }
+
+ private:
+  [[noreturn]] void Serve(const Task& task) noexcept {
+    // Memory that one game gives back would have to be faulted in again by the next.
+    mallopt(M_TRIM_THRESHOLD, 1 << 28);
+    mallopt(M_MMAP_THRESHOLD, 1 << 24);
+    while (recv(socket_, &index_, sizeof index_, 0) > 0) {
+      const bool succeeded = task(index_, out_);
+      std::fflush(out_);
+      send(socket_, &succeeded, sizeof succeeded, MSG_NOSIGNAL);
+    }
+    _exit(0);
+  }
+
+  std::string CauseOfDeath() {
+    int status = 0;
+    waitpid(std::exchange(pid_, 0), &status, 0);
+    return WIFSIGNALED(status) ? fmt::format("crashed: {}", strsignal(WTERMSIG(status)))
+                               : fmt::format("crashed: exit status {}", WEXITSTATUS(status));
+  }
+
+  std::FILE* out_ = std::tmpfile();
+  pid_t pid_ = 0;
+  int socket_ = -1;
+  int index_ = 0;
+};
+
+std::list<Worker>::iterator WaitForAny(std::list<Worker>& workers) {
+  std::vector<pollfd> sockets;
+  for (const Worker& worker : workers) sockets.push_back({.fd = worker.socket(), .events = POLLIN});
+  while (poll(sockets.data(), sockets.size(), -1) < 0) Require(errno == EINTR);
+  const auto ready = std::ranges::find_if(sockets, [](const pollfd& s) { return s.revents != 0; });
+  return std::next(workers.begin(), ready - sockets.begin());
 }
 
 }  // namespace
 
 void RunForked(int count, int jobs, const Task& task,
                const std::function<void(int index, const TaskEnd& end)>& report) {
-  std::map<pid_t, Worker> running;
+  std::list<Worker> workers;
   std::map<int, TaskEnd> ended;
   for (int started = 0, reported = 0; reported < count;) {
-    while (started < count && std::ssize(running) < jobs) {
-      const Worker worker{started++, std::tmpfile()};
-      std::fflush(nullptr);
-      const pid_t pid = worker.out ? fork() : -1;
-      if (pid < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot start a process");
-      if (pid == 0) Work(task, worker);
-      running.emplace(pid, worker);
-    }
+    while (started < count && std::ssize(workers) < jobs)
+      workers.emplace_back(task).Begin(started++);
 
-    int status = 0;
-    if (const auto worker = running.extract(wait(&status))) {
-      ended[worker.mapped().index] = Collect(worker.mapped(), status);
+    const auto worker = WaitForAny(workers);
+    ended[worker->index()] = worker->Finish();
+    if (worker->alive() && started < count) {
+      worker->Begin(started++);
+    } else {
+      workers.erase(worker);
     }
     while (const auto end = ended.extract(reported)) report(reported++, end.mapped());
   }

@@ -6,7 +6,7 @@
 
 namespace tavrinel::autoplay {
 
-/// How a task that ran in a process of its own has ended.
+/// How a task that ran in another process has ended.
 struct TaskEnd {
   std::string output;
   bool succeeded = false;
@@ -17,8 +17,8 @@ struct TaskEnd {
 /// Does task number `index`, writes to `out`, and tells whether all went well.
 using Task = std::function<bool(int index, std::FILE* out)>;
 
-/// Runs tasks 0 to `count` - 1, each in a forked process and `jobs` at a time, so that none can
-/// disturb another. `report` hears of their ends in the order of their numbers.
+/// Runs tasks 0 to `count` - 1, shared out among `jobs` forked processes; one that crashes is
+/// replaced. `report` hears of their ends in the order of their numbers.
 void RunForked(int count, int jobs, const Task& task,
                const std::function<void(int index, const TaskEnd& end)>& report);
 
