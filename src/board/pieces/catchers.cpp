@@ -29,9 +29,10 @@ struct Catcher::MonsterKind {
   float scaleSet;
 };
 
+const Catcher::MonsterKind Catcher::kPivotKind{"Ball53", "Monsters/Ball53_move", 15};
+
 const Catcher::MonsterKind* Catcher::KindOf(const Object& obj) {
-  static constexpr std::array<MonsterKind, 4> kKinds{{{"Ball53", "Monsters/Ball53_move", 15},
-                                                      {"Ball54", "Monsters/Ball54_move", 20},
+  static constexpr std::array<MonsterKind, 3> kKinds{{{"Ball54", "Monsters/Ball54_move", 20},
                                                       {"Ball59", "Monsters/Ball59_move", 7},
                                                       {"Ball60", "Monsters/Ball60_move", 50}}};
   const auto* found = std::ranges::find_if(kKinds, [&](auto& k) { return NameHas(obj, k.name); });
@@ -44,7 +45,10 @@ void Catcher::OnCollisionEnter(const Contact& contact) {
   if (NameHas(contact.other, "ball")) return OnBubble(*bubble);
 
   bubble->isColliderRanged = true;
-  if (const MonsterKind* kind = KindOf(contact.other)) {
+  if (NameHas(contact.other, kPivotKind.name)) {
+    Reward();
+    bullemanage.attempt().StartRoutine(jumpTOTargetTwo(bullemanage, contact.other));
+  } else if (const MonsterKind* kind = KindOf(contact.other)) {
     Reward();
     bullemanage.attempt().StartRoutine(jumpTOTarget(bullemanage, contact.other, *kind));
   } else {
@@ -67,16 +71,22 @@ Routine Catcher::jumpTOTarget(BubbleManager& board, Ref<Object> obj, const Monst
   onMoveToPoint(board, copy, kind.scaleSet);
 }
 
+Routine Catcher::jumpTOTargetTwo(BubbleManager& board, Ref<Object> obj) {
+  return jumpTOTarget(board, obj, kPivotKind);
+}
+
 void Catcher::onMoveToPoint(BubbleManager& board, Object& obj, float scaleSet) {
   Instantiate(monsterPoint, obj.position(), &board.loose()).DestroyAfter(1);
   MoveTo(obj, board.effects.GoalPoint(), 1)
       .SetDelay(0.3f)
       .SetEase(Ease::kLinear)
       .Snap()
-      .OnComplete([&obj] { BoardEffects::BallComeplete(obj); });
+      .OnComplete([&obj] { onEnd(obj); });
   ScaleTo(obj, scaleSet, 1).SetDelay(0.3f).SetEase(Ease::kInOutSine);
   RotateTo(obj, 0, 0.8f).SetEase(Ease::kInOutSine);
 }
+
+void Catcher::onEnd(Object& obj) { BoardEffects::BallComeplete(obj); }
 
 void Pot::OnBubble(Bubble& bubble) {
   Reward();

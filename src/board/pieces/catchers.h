@@ -30,9 +30,14 @@ class Catcher : public Component {
  private:
   struct MonsterKind;
 
+  /// The monster from the hub of a turning board.
+  static const MonsterKind kPivotKind;
+
   static const MonsterKind* KindOf(const Object& obj);
   static Routine jumpTOTarget(BubbleManager& board, Ref<Object> obj, const MonsterKind& kind);
+  static Routine jumpTOTargetTwo(BubbleManager& board, Ref<Object> obj);
   static void onMoveToPoint(BubbleManager& board, Object& obj, float scaleSet);
+  static void onEnd(Object& obj);
 };
 
 /// A pot, which swallows bubbles for points.
@@ -43,7 +48,8 @@ class Pot : public Catcher {
   static constexpr std::string_view ScorePopPerfab = "Board/ScorePopPerfab";
 
   /// `picture` is the part that swells at a catch.
-  Pot(BubbleManager& board, int points, Object& picture) : Catcher(board, points), obg_gu(picture) {}
+  Pot(BubbleManager& board, int points, Object& picture)
+      : Catcher(board, points), obg_gu(picture) {}
 
  private:
   /// Takes what came to rest in it before the first shot.
@@ -61,7 +67,7 @@ class Pot : public Catcher {
   Ref<Object> obg_gu;
 };
 
-/// The rim between two pots, off which bubbles bounce.
+/// The rim of a pot, off which bubbles bounce.
 class TrigerPen : public Catcher {
  public:
   TrigerPen(BubbleManager& board, int points) : Catcher(board, points) {}

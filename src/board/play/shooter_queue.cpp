@@ -201,7 +201,7 @@ void ShooterQueue::LoadReward(BubbleType type) {
   Bubble& reward = board_.factory.GetShooterBubbleAtPosition(GetNextPosition(), type);
   changeBullEffect(reward, type);
   if (_next) {
-    PlaySound("clip_5hit");
+    PlaySound(Sprite_Animation::clip_5hit);
     board_.links.sprite_animation->Shoot_fivebattle();
   }
   board_.effects.createEffect(LookOf(type).arrival, board_.links.hugePopEffectpos->position());

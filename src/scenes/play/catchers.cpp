@@ -51,7 +51,7 @@ Collider& AddPot(Object& catchers, BubbleManager& board, float x, const PotKind&
   return pot.Add<BoxCollider>(Vec2{kPotWidth - 2, 200}).SetOffset({0, -170});
 }
 
-/// Where two pots meet: a post with a pointed top.
+/// A pot's left rim, where it meets its neighbour or the wall: a post with a pointed top.
 Collider& AddPen(Object& catchers, BubbleManager& board, float x) {
   Object& pen = catchers.AddChild("pen", {x, kMouthHeight}).SetLayer(kCatcherLayer);
   pen.Add<TrigerPen>(board, kPenScore);
@@ -71,7 +71,7 @@ void BuildCatchers(Object& root, BubbleManager& board) {
   std::vector<Ref<Collider>>& pens = board.links.pens;
   float left = -kHalfWidth;
   for (const PotKind& kind : kPots) {
-    if (!pens.empty()) pens.emplace_back(AddPen(catchers, board, left));
+    pens.emplace_back(AddPen(catchers, board, left));
     pens.emplace_back(AddPot(catchers, board, left + kPotWidth / 2, kind));
     left += kPotWidth;
   }

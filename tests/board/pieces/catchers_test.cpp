@@ -70,7 +70,7 @@ TEST_F(CatchersTest, PotsTakeNothingBeforeTheFirstShot) {
 TEST_F(CatchersTest, NothingThatFallsEverSticks) {
   OpenAndFire();
   std::vector<Ref<Bubble>> bubbles;
-  for (const float rim : {-237.6f, -79.2f, 79.2f, 237.6f})
+  for (const float rim : {-366.0f, -237.6f, -79.2f, 79.2f, 237.6f})
     bubbles.push_back(DropAt({rim, -470}, 1));
   for (int i = 0; i < 600; ++i) {
     const Vec2 place{static_cast<float>(i % 11 - 5) * 72, static_cast<float>(i) * 10 - 400};
