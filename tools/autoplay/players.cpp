@@ -24,10 +24,21 @@ class Thinker : public Player {
  public:
   std::optional<float> TakeAim(const BubbleManager& board) final {
     // A tutorial leaves its gift on the launcher.
-    if (IsBooster(board.queue._shooter->type)) robot::Tap("Panel_Props/rainbow");
-    const Aim aim = Choose(Look(board));
-    if (aim.swap) robot::TapAt(screen().PlaceOf(*board.links.bullbegin));
-    return aim.angle;
+    if (IsBooster(board.queue._shooter->type)) {
+      robot::Tap("Panel_Props/rainbow");
+      return std::nullopt;
+    }
+    const Sight sight = Look(board);
+    const Aim aim = Choose(sight);
+    if (!aim.swap) return aim.angle;
+
+    // A swap pauses the game for a moment, but not what turns or swings.
+    robot::TapAt(screen().PlaceOf(*board.links.bullbegin));
+    if (!robot::RunUntil([&board] { return board.ReadyToFire(); }, 1)) return std::nullopt;
+    if (!sight.moving()) return aim.angle;
+    Sight later = Look(board);
+    later.waiting = None;
+    return Choose(later).angle;
   }
 
  private:

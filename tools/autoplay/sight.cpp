@@ -136,6 +136,11 @@ Vec2 Barrier::Nearest(Vec2 point, float seconds) const {
   return frame.Point(nearest);
 }
 
+bool Sight::moving() const {
+  return boards.back().kind != Kind::kClassic ||
+         std::ranges::any_of(barriers, [](const Barrier& barrier) { return barrier.spin != 0; });
+}
+
 Sight Look(const BubbleManager& board) {
   const ShooterQueue& queue = board.queue;
   Sight sight{.bounds = board._boundRect,

@@ -107,6 +107,9 @@ struct Sight {
   int streak = 0;
   /// What the goal counter lacks.
   int missing = 0;
+
+  /// Something in it turns or swings.
+  bool moving() const;
 };
 
 Sight Look(const BubbleManager& board);
