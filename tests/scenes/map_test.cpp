@@ -140,6 +140,12 @@ TEST_F(MapTest, ADragFromALevelButtonScrollsButOneOnAPanelDoesNot) {
   Drag(button, button - Vec2{0, 100});
   EXPECT_LT(MapY(), 50);
   EXPECT_FALSE(Shown("PlayPanel"));
+
+  robot::Run(1);
+  const float resting = MapY();
+  TapAt({700, 900});
+  Drag({400, 1300}, {400, 1290});
+  EXPECT_EQ(MapY(), resting) << "a press on the top bar straight after one on the map";
 }
 
 TEST_F(MapTest, DraggingToTheLastLevelAndBackShowsNoGapAndLoadsLittle) {
@@ -256,6 +262,7 @@ TEST_F(MapTest, AFirstPassIsPaidOnceHoweverTheWalkIsCutShort) {
       robot::Run(1.5f);
       EXPECT_EQ(coins(), 150);
       EXPECT_EQ(StarsOn(3), "***");
+      EXPECT_TRUE(MarkerIsOn(4));
     }
     engine_.reset();
   }

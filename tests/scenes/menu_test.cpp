@@ -159,6 +159,17 @@ TEST_F(MenuTest, TheVideoButtonShowsOnceAVideoIsReadyAndLeadsToItsCoins) {
   EXPECT_TRUE(RunUntil([] { return coins() == 120; }));
 }
 
+TEST_F(MenuTest, TheBannerIsDownWhileTheAppIsAwayAndOnTheTitle) {
+  StartServices();
+  OpenMap();
+  for (const bool away : {true, false}) {
+    scene().NotifyApplicationPause(away);
+    EXPECT_EQ(Shown("Banner") == nullptr, away);
+  }
+  Use("TopBar/back");
+  EXPECT_FALSE(Shown("Banner"));
+}
+
 TEST_F(MenuTest, AVideoPaysOnceUnlessSkippedEvenIfTheMapIsLeftAtOnce) {
   OpenMap();
   FindComponent<MainMenu>()->OnVideoAdsShowComplete("rewardedVideoZone", VideoCompletion::kSkipped);

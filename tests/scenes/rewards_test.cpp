@@ -185,6 +185,9 @@ TEST_F(RewardsTest, EveryStageOfEveryTaskPaysOnce) {
 
   Drag({400, 400}, {400, 1000});
   EXPECT_FLOAT_EQ(FindComponent<PanelMoveControl>()->y(), 290);
+  Shown("TaskPanel/list")->Get<ScrollView>()->ScrollTo(0);
+  Drag({400, 900}, {400, 400});
+  EXPECT_FLOAT_EQ(FindComponent<PanelMoveControl>()->y(), -421);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void LevelMap::Nativation() {
   if (!touch) {
     if (drag) OnEndDrag();
   } else if (touch->phase == TouchPhase::kBegan) {
+    // The last touch may have ended only a frame ago, with its drag still on.
+    OnEndDrag();
     if (FingerIsOnMap()) OnBeginDrag();
   } else if (drag && !touch->lifted()) {
     inertion = lastPosition - touch->position;

@@ -6,11 +6,11 @@
 #include "engine/motion/tween.h"
 #include "services/play_games/play_games.h"
 #include "services/play_games/push_user_data.h"
-#include "ui/switches.h"
 #include "ui/map/level_button.h"
 #include "ui/map/map_hub.h"
 #include "ui/map/play_panel.h"
 #include "ui/popup.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {
@@ -27,7 +27,11 @@ int FollowingLevel() { return std::min(Commondata::level_number + 1, G::GameMaxL
 void Dogpath::Start() {
   if (!Commondata::dogcan_move) {
     // The game was closed, or the map left, before a walk had ended.
-    if (GameDataManager::Instance()->SettleOwedPass()) on_booked();
+    GameDataManager& data = *GameDataManager::Instance();
+    if (data.SettleOwedPass()) {
+      Commondata::level_number = std::min(data.getLevelNumber() + 1, G::GameMaxLevel);
+      on_booked();
+    }
     return;
   }
   shield->SetActive(true);

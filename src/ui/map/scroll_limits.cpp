@@ -9,7 +9,8 @@ ScrollLimits::ScrollLimits(float lowest, float highest)
     : rect(object().Get<ScrollView>()), lowest_(lowest), highest_(highest) {}
 
 void ScrollLimits::Update() {
-  if (y() > highest_) MoveBy(highest_ - y());
+  const float beyond = y() - std::clamp(y(), lowest_, highest_);
+  if (beyond != 0) MoveBy(-beyond);
 }
 
 void panelcs::Start() {

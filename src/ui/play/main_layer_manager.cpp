@@ -103,6 +103,7 @@ void MainLayerManager::gamepause() {
     gamePauseCall();
     return;
   }
+  Pause();  // or the level could end in the frame that the news of the closing takes
   ads->InterstitialClosed.Add(*this, [this] { gamePauseCall(); });
   ads->ShowInterstitial();
   Commondata::isAdsShowed = true;
@@ -152,6 +153,8 @@ void MainLayerManager::ToggleMusic() {
   } else {
     AudioManager::Instance()->UnpauseMusic();
     bullemanage.playBgAndMusic();
+    // A game type without music of its own plays on with the map's.
+    if (!AudioManager::Instance()->activeMusic()) AudioManager::Instance()->PlayMusic("uibgclip");
   }
   updataMusic();
 }

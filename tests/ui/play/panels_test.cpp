@@ -3,6 +3,7 @@
 #include "board/state/audio_manager.h"
 #include "board/state/game_data_manager.h"
 #include "engine/backend/platform.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -92,7 +93,7 @@ TEST_F(Panels, ThePauseButtonEndsNoOtherPause) {
 }
 
 TEST_F(Panels, TheSwitchesAreStoredAndCloseTheDrawer) {
-  Open({.rows = kRows});
+  Open({.rows = kRows, .type = kLions});  // a game type without music of its own
   for (const int state : {0, 1}) {
     for (const std::string name : {"music", "sound"}) {
       Tap("ButtonPause");
@@ -283,6 +284,25 @@ TEST_F(Panels, OnlyTheFirstPauseOfAVisitShowsAnInterstitial) {
   WaitUntilReady();
   Tap("ButtonPause");
   EXPECT_TRUE(Shown("drawer") && !Shown("Interstitial"));
+}
+
+TEST_F(Panels, TimeDoesNotRunOutBetweenTheInterstitialAndTheDrawer) {
+  int drawers = 0;
+  for (int frames = 0; frames < 12; ++frames) {
+    NewGame();
+    StartServices();
+    Open({.rows = kRows, .type = kTimed, .goal = 3});
+    Fire(90, 5);
+    robot::RunUntil([] { return Commondata::current_game_time == 2; });
+    robot::RunFrames(64 + frames);
+    robot::TapAt(screen().PlaceOf(*Shown("ButtonPause")));
+    if (!Shown("Interstitial")) continue;
+    Tap("Interstitial/close");
+    robot::RunFrames(2);
+    EXPECT_FALSE(Shown("plan_time")) << frames;
+    if (Shown("drawer")) ++drawers;
+  }
+  EXPECT_TRUE(drawers > 0 && drawers < 12) << "the presses must straddle the end of the time";
 }
 
 TEST_F(Panels, AWinShowsAnInterstitialOnEvenLevelsOnly) {
