@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "subboards/hung_board.h"
 #include "subboards/rotating_board.h"
@@ -125,6 +126,62 @@ TEST_F(SubBoardTest, AShotWhoseCellOnAWheelIsTakenIsDiscarded) {
   EXPECT_EQ(FindComponents<Bubble>().size(), 10u + 1 + 2);
 }
 
+TEST_F(SubBoardTest, AShotWhoseCellOnTheHungBoardIsTakenIsDiscarded) {
+  Open(HungLevel({"6 - - - - 31 31 31 31 31 31", "- - - - - - - - 31 31", "- - - - - - - - - 31"}));
+  const Lines before = Rows(*hung().boxGrid);
+  Release(90);
+  board().queue._shooter->object().SetPosition(hung().boxGrid->Get(1, 9)->position() +
+                                               Vec2{36, -70});
+  robot::Run(1);
+  EXPECT_EQ(Rows(*hung().boxGrid), before);
+  EXPECT_EQ(audio().TimesPlayed("boom0"), 1);
+}
+
+TEST_F(SubBoardTest, TheRulesReachEveryEdgeOfAWheelAndNoFurther) {
+  // All of it hangs from the pivot through (5, 5) alone.
+  Lines layout(12, "- - - - - 31");
+  std::fill_n(layout.begin(), 4, "-");
+  layout[4] = "- - - - - 15";
+  layout[8] = "- - - - - 31 31 31 31 - 31";
+  layout[11] = "- - - - - 36";
+  Open(WheelLevel(layout));
+  Land(*wheel().rules, wheel(), {8, 9}, kRangeShot);
+  EXPECT_EQ(Commondata::current_Fraction, 0);  // the blast took the last column; nothing dropped
+  Land(*wheel().rules, wheel(), {11, 4}, 2);
+
+  layout[8] = "- - - - - 31 31";
+  layout[10] = "- - - - - 31 2";
+  layout[11] = "- - - - 2 36 2";
+  std::fill_n(layout.begin(), 4, "");
+  EXPECT_EQ(Rows(*wheel().boxGrid), layout);
+  EXPECT_EQ(wheel().boxGrid->Get(11, 6)->cell(), (Index{11, 6}));
+}
+
+TEST_F(SubBoardTest, AWheelLosesWhatRunsIntoAWallOrTheClassicBoardWithOnePopEach) {
+  // The arm's outermost bubble does both, the next only meets the classic bubble.
+  TestLevel level = WheelLevel({"-", "-", "-", "5 4 3 2 1", "- - - - - 15"});
+  level.rows[6] = "31 - - - 80";
+  Open(level);
+  board().costCoin = true;
+  const Vec2 below_pivot = wheel().squares.GetSquare({5, 5}).position();
+  wheel().object().Get<RoundedMoveLevel>()->RotateMove({396, 300}, below_pivot,
+                                                       board()._boundRect, *wheel().boxGrid);
+  robot::Run(0.5f);
+  EXPECT_EQ(Rows(*wheel().boxGrid)[3], "- - 3 2 1");
+  EXPECT_EQ(scene().FindAll([](const Object& o) { return o.name == "effect2(Clone)"; }).size(), 2u);
+  EXPECT_EQ(Commondata::current_Fraction, 0);
+}
+
+TEST_F(SubBoardTest, ACellOfAnyColourCanBeLaidBeforeTheSubBoardIsBuilt) {
+  for (TestLevel level : {WheelLevel(kFlower), HungLevel({"- - - - - 1"})}) {
+    level.rows.front() = "2 2 82";
+    level.rows.emplace_back("0");
+    NewGame();
+    Load(level);
+    EXPECT_EQ(Rows().back(), "2");
+  }
+}
+
 TEST_F(SubBoardTest, ColoursFallBackOnTheWheelWhenTheClassicBoardHasNone) {
   TestLevel level = WheelLevel({"-", "-", "-", "-", "- - - - - 15 5"}, 2);
   for (int row = 1; row < 12; ++row) {
@@ -176,6 +233,16 @@ TEST_F(SubBoardTest, TheHungBoardFallsWithItsLastRopeOrItsAnchor) {
   Fire(90, kCleanShot);
   EXPECT_FALSE(Commondata::moveModeAlive);
   EXPECT_EQ(hung().boxGrid->Count(), 0);
+}
+
+TEST_F(SubBoardTest, AFrozenRopeBubbleStillCutsItsRopeWhenItGoes) {
+  TestLevel level = HungLevel({"- - - - 1 51 1"});
+  level.rows[0] = "31 31 31 31 31 81 41 31";
+  Open(level);
+  board().rules->ColdEruptionLeft({0, 6});
+  board().rules->RemoveBubbles({{0, 5}}, RemoveType::OtherRemoval);
+  EXPECT_FALSE(Commondata::moveModeAlive);
+  EXPECT_EQ(board().referee.Target_current_number, 1);
 }
 
 TEST_F(SubBoardTest, AnAnimalInTheAnchorCellCountsOnce) {

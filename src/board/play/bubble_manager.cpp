@@ -111,6 +111,7 @@ Object& BubbleManager::BubbleParent() const {
 void BubbleManager::Start() {
   InitAds();
   InitPanel();
+  effects.initEffect();
   LoadNextLevel();
   playBgAndMusic();  // after the load, which sets the game type
   StartRoutine(effects.CheckForDeletedParticles());

@@ -32,9 +32,15 @@ void EndAfterOneRound(Particles& particles) {
 
 void PlaySound(std::string_view clip) { AudioManager::Instance()->PlaySound(clip); }
 
+void BoardEffects::initEffect() {
+  for (int index = 0; index < std::ssize(ParticleExamples); ++index) {
+    ParticleExamples[index] = templates::ParticleExamples(index);
+  }
+}
+
 Object& BoardEffects::createEffect(int index, Vec2 position) {
   const bool pooled = index == G::effect_boom2;
-  const std::string path = templates::ParticleExamples(index);
+  const std::string& path = ParticleExamples.at(index);
   Object& effect = pooled ? scene().pool(kPooledTag).Spawn(path, position, &board_.loose())
                           : Instantiate(path, position, &board_.loose());
   if (!effect.own_sort_layer()) effect.SetSortLayer(kSortEffects);

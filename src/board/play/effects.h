@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,8 @@ class BoardEffects {
  public:
   explicit BoardEffects(BubbleManager& board) : board_(board) {}
 
+  /// Gathers the templates of the effects by their numbers.
+  void initEffect();
   /// Shows an effect number of `G`.
   Object& createEffect(int index, Vec2 position);
   /// The pop effect and sound of a type.
@@ -47,6 +51,7 @@ class BoardEffects {
   static Routine delayLightning(Ref<Object> light);
 
   BubbleManager& board_;
+  std::array<std::string, 31> ParticleExamples;
   std::vector<Ref<Object>> onScreenParticles;
 };
 

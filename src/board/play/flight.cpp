@@ -20,6 +20,8 @@ constexpr float kFloor = -500;
 /// How deep in a bounce board a shot may get, as a share of two radii.
 constexpr float kBounceDepth = 0.3f;
 
+bool IsCloseEnoughBounce(Vec2 shot, Vec2 board) { return IsCloseEnough(shot, board, kBounceDepth); }
+
 }  // namespace
 
 void Flight::Reset() {
@@ -115,7 +117,7 @@ ShotContact Flight::IsCollidingOthers(Vec2 shooterPosition, float epsilon, Bubbl
   Bubble* touched = board_._grid.FindWithinReach([&](const Bubble& bubble) {
     const BubbleType type = bubble.type;
     if (IsBounceBoard(type) && level.haveBounce && !BreaksBounceBoards(shot)) {
-      return bounce = IsCloseEnough(shooterPosition, bubble.position(), kBounceDepth);
+      return bounce = IsCloseEnoughBounce(shooterPosition, bubble.position());
     }
     if (IsEnergyTrack(type) && level.haveEnergy && _shooterEnergy) return false;
     if (IsScheme(type) || (IsWindmill(type) && shot != kRangeShot)) return false;

@@ -59,10 +59,9 @@ void ProjectileDragging::Drag() {
   end_point = begin_point + pull;
   object().SetPosition(end_point);
 
-  // A booster stops bobbing once it is pulled back.
-  Bubble* shooter = bullemanage->queue._shooter;
-  if (shooter && IsSpecialShot(shooter->type) && !Commondata::ShootBallIsMove &&
-      !bullemanage->flight._fired) {
+  // A shooter stops bobbing once it is pulled back.
+  const Bubble* shooter = bullemanage->queue._shooter;
+  if (shooter && !Commondata::ShootBallIsMove && !bullemanage->flight._fired) {
     KillTweens(shooter->object());
   }
 }

@@ -33,7 +33,8 @@ Vec2 Flight::FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direct
   landing_board_ = contact.sub_board;
   const CellStore& cells = contact.sub_board ? *contact.sub_board->boxGrid : board_._grid;
   park_index = CellFor(contact, point);
-  if (!cells.Get(park_index)) return point;
+  const bool on_turning_board = IsTurningGame() && !contact.sub_board;
+  if (!cells.Get(park_index)) return on_turning_board ? board_.CellPosition(park_index) : point;
 
   const BubbleType shot = board_.queue._shooter->type;
   for (int i = 0; i < kMostBackSteps; ++i) {

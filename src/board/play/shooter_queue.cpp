@@ -78,7 +78,8 @@ void ShooterQueue::LoadShooterBubble() {
 BubbleType ShooterQueue::GetBubbleTypes() {
   const CellStore* first = &board_._grid;
   const CellStore* second = nullptr;
-  if (const SubBoard* sub_board = IsTurningGame() ? nullptr : board_.sub_boards.Lowest()) {
+  const SubBoard* sub_board = IsTurningGame() ? nullptr : board_.sub_boards.Lowest();
+  if (sub_board && sub_board->boxGrid) {  // it has no cells yet while the classic grid is laid
     second = sub_board->boxGrid;
     if (board_.sub_boards.numberTemp() >= board_.scroll.current_max_rows) std::swap(first, second);
   }

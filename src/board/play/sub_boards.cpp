@@ -9,6 +9,8 @@
 
 namespace tavrinel {
 
+Object* RopeOf(const Bubble& bubble) { return bubble.object().Child("HingeSet(Clone)"); }
+
 void SubBoards::Reset() {
   hingeNumber = rowOfMoveR = colMax = 0;
   colMin = G::cols - 1;
@@ -58,7 +60,7 @@ void SubBoards::Build() {
 }
 
 void SubBoards::CutRope(Bubble& one) {
-  if (Object* rope = one.object().Child("HingeSet(Clone)")) {
+  if (Object* rope = RopeOf(one)) {
     rope->SetParent(&board_.loose());
     rope->Get<UseLineRenderer>()->DestroySelf();
   }

@@ -6,6 +6,9 @@
 
 namespace tavrinel {
 
+/// The rope that hangs from a bubble, if one does.
+Object* RopeOf(const Bubble& bubble);
+
 /// What the classic board knows of the level's wheels or its hung board.
 class SubBoards {
  public:

@@ -42,7 +42,6 @@ bool IsUnseenFiller(BubbleType type) {
 void Disarm(Bubble& bubble) {
   Object& object = bubble.object();
   const BubbleType type = bubble.type;
-  if (IsRope(type)) Destroy(object.Child("HingeSet(Clone)"));
   if (IsScheme(type)) Destroy(object.Child("setOne/muban/child"));
   if (IsEnergyTube(type)) Destroy(object.Child("EnergyCon"));
   if (IsCageFiller(type)) bubble.render().SetEnabled(true);
@@ -181,7 +180,7 @@ void ClassicRules::Dismantle(const Removal& removal) {
   Bubble& bubble = removal.bubble;
   const BubbleType type = bubble.type;
   if (IsCloud(type)) ShedCloud(bubble);
-  if (IsRope(type)) board_.sub_boards.CutRope(bubble);
+  if (IsRope(type) || RopeOf(bubble)) board_.sub_boards.CutRope(bubble);  // it may be frozen
   if (IsLaser(type)) RemoveLaser(bubble, removal.cell, removal.drops());
   if (type == kEnergyCore) RemoveEnergyCore(bubble);
   if (removal.drops()) return;  // the other cells of its piece drop with it

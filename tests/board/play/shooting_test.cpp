@@ -135,6 +135,18 @@ TEST_F(ShootingTest, SwappingAndBoostersPutTheColoursBack) {
   EXPECT_EQ(Commondata::current_bull_number, 29);
 }
 
+TEST_F(ShootingTest, ABobbingShooterComesBackWithThePocket) {
+  Open(kCorners);
+  for (const char* shooter : {"the booster", "the colour that it had put aside"}) {
+    board().queue.ExchangeShootBull(kCleanShot);
+    robot::Press(PullPoint(90));
+    robot::Run(0.3f);
+    EXPECT_LT(glm::distance(board().queue._shooter->position(), G::_shoot_point), 0.01f) << shooter;
+    robot::MoveTo(PullPoint(90, 0));
+    robot::Release();
+  }
+}
+
 TEST_F(ShootingTest, TheStartRewardEndsOnTheLauncherAndLeavesNoTwin) {
   Load(kCorners);
   board().queue.RewardSpecialBall();

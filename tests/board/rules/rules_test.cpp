@@ -72,6 +72,13 @@ TEST_F(RulesTest, EachPieceFollowsItsRule) {
   }
 }
 
+TEST_F(RulesTest, APartnerCellOutsideTheBoardIsSkipped) {
+  Open({.rows = {"69 92 74 55 94 78 56 72 48 - 77"}});
+  Land({0, 9}, kRowShot);
+  EXPECT_EQ(board()._grid.Count(), 0);
+  EXPECT_EQ(board().referee.Target_current_number, 2);
+}
+
 TEST_F(RulesTest, SnowTakesTwoShots) {
   Open({.rows = {"38 1"}});
   Land({1, 0}, 2);
