@@ -164,8 +164,8 @@ TEST_F(SubBoardTest, AWheelLosesWhatRunsIntoAWallOrTheClassicBoardWithOnePopEach
   Open(level);
   board().costCoin = true;
   const Vec2 below_pivot = wheel().squares.GetSquare({5, 5}).position();
-  wheel().object().Get<RoundedMoveLevel>()->RotateMove({396, 300}, below_pivot,
-                                                       board()._boundRect, *wheel().boxGrid);
+  wheel().object().Get<RoundedMoveLevel>()->RotateMove({396, 300}, below_pivot, board()._boundRect,
+                                                       *wheel().boxGrid);
   robot::Run(0.5f);
   EXPECT_EQ(Rows(*wheel().boxGrid)[3], "- - 3 2 1");
   EXPECT_EQ(scene().FindAll([](const Object& o) { return o.name == "effect2(Clone)"; }).size(), 2u);

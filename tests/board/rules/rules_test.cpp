@@ -97,7 +97,8 @@ TEST_F(RulesTest, ShotCountersChangeTheStockButNeverBelowZero) {
 }
 
 TEST_F(RulesTest, TheFifthMatchInARowEarnsARewardShotAndStartsAgain) {
-  Open({.rows = {kRoof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31", "4 4 31 5 5 31 6 6 31"}});
+  Open({.rows = {kRoof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31",
+                 "4 4 31 5 5 31 6 6 31"}});
   const std::pair<Index, int> shots[] = {
       {{2, 1}, 1}, {{2, 4}, 2}, {{2, 7}, 3}, {{4, 1}, 4}, {{4, 4}, 5}};
   const int streaks[] = {1, 2, 3, 4, 0};
