@@ -37,6 +37,10 @@ void HangLongChain(Level& level) {
   for (int row = 1; row <= 20; ++row) level.board.Set(Spot::At(row, 0), 1 + row % 3);
 }
 
+void WallOff(Level& level) {
+  for (int col = 0; col < 8; ++col) level.board.Set(Spot::At(2 + col / 4, col), 31);
+}
+
 // The boards below are hand-drawn ones, which no tuning changes.
 TEST(Checker, NamesEachWayToSpoilALevel) {
   const struct {
@@ -52,6 +56,7 @@ TEST(Checker, NamesEachWayToSpoilALevel) {
       {1, Put(2, 2, 51), "animal outside a rescue"},
       {1, Swap(3, 4), "first shot has no match"},
       {1, HangLongChain, "shaft"},
+      {1, WallOff, "walled off"},
       {2, Put(0, 3, 51), "can never drop"},
       {2, Header(&LevelHeader::target, 7), "out of reach"},
       {2, Put(1, 0, 42), "must not freeze"},
@@ -60,6 +65,7 @@ TEST(Checker, NamesEachWayToSpoilALevel) {
       {10, Put(4, 5, 1), "not the pivot"},
       {10, Put(4, 4, 32), "can never drop"},
       {10, Put(4, 1, 1), "too far from the pivot"},
+      {14, Put(1, 1, 58), "hides the bubble"},
       {14, Swap(55, 1), "broken piece"},
       {18, Swap(160, 159), "monster of another type"},
       {18, Put(5, 4, 2), "not cradled"},

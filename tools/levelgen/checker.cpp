@@ -12,6 +12,7 @@ namespace tavrinel::levelgen {
 namespace {
 
 constexpr int kRowsThatStopShots = 13;
+constexpr std::size_t kWidestBarrier = 7;
 constexpr int kRowsInView = 8;
 constexpr int kFewestSeconds = 8;
 constexpr float kWidestWheel = 285;
@@ -33,6 +34,7 @@ class Inspection {
       CheckTurningBoard();
     } else {
       CheckShafts();
+      CheckBarriers();
     }
     for (const Spot spot : board_.Where(IsSolidMonster)) CheckCradle(spot);
     CheckSubBoards();
@@ -135,8 +137,7 @@ class Inspection {
   void CheckAnchorRow() {
     for (const Spot spot : board_.Filled()) {
       const bool anchored = kind_.pivot != 0 ? Distance(spot, kHub) < 3 * G::radius : spot.row == 0;
-      const Family* const family = anchored ? FamilyOf(board_[spot]) : nullptr;
-      if (family == nullptr || !family->stubborn) continue;
+      if (!anchored || !IsStubborn(board_[spot])) continue;
       Require(!kind_.MustBeCleared() && kind_.game_type != kTopRow && !IsAnimal(board_[spot]), spot,
               "can never drop");
     }
@@ -152,6 +153,21 @@ class Inspection {
         depth = blocked ? 0 : depth + 1;
         Require(depth != kRowsThatStopShots, {row, x}, "tops a shaft that swallows shots");
       }
+    }
+  }
+
+  /// A shot must be able to get past the pieces that it cannot remove.
+  void CheckBarriers() {
+    std::vector<std::set<int>> blocked(board_.rows());
+    for (const Spot spot : board_.Where(IsStubborn)) {
+      Require(spot.row > 1 || !IsMultiCell(board_[spot]), spot, "hides the bubble that holds it");
+      for (int row = spot.row - 1; row <= spot.row; ++row) {
+        if (row >= 0) blocked[row].insert({spot.x, spot.x + 1});
+      }
+    }
+    for (int row = 0; row < board_.rows(); ++row) {
+      Require(blocked[row].size() <= 2 * kWidestBarrier, {row, 0},
+              "starts a row that is walled off");
     }
   }
 
@@ -172,9 +188,8 @@ class Inspection {
       }
     }
     for (const Spot spot : board_.Filled()) {
-      const Family* const family = FamilyOf(board_[spot]);
       const bool below = spot.row > monster.row && std::abs(spot.x - monster.x) <= 3;
-      Require(!below || family == nullptr || !family->stubborn, monster, "has no free fall");
+      Require(!below || !IsStubborn(board_[spot]), monster, "has no free fall");
     }
   }
 

@@ -13,7 +13,7 @@
 namespace tavrinel::levelgen {
 namespace {
 
-constexpr int kAttempts = 30;
+constexpr int kAttempts = 100;
 
 bool IsFixedColour(const Mark& mark) { return mark.role == 0 && PlainColour(mark.code) != 0; }
 

@@ -123,6 +123,11 @@ int PlainColour(int code) {
   return colour <= kColours ? colour : 0;
 }
 
+bool IsStubborn(int code) {
+  const Family* const family = FamilyOf(code);
+  return family != nullptr && family->stubborn;
+}
+
 bool IsAnimal(int code) { return code == kSmallAnimal || IsLargeAnimal(TypeOf(code)); }
 
 bool IsSolidMonster(int code) { return IsMonster(TypeOf(code - kSolid)); }

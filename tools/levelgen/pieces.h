@@ -45,6 +45,7 @@ int Mirrored(int code);
 
 /// The plain colour that a code plays as, or 0.
 int PlainColour(int code);
+bool IsStubborn(int code);
 bool IsAnimal(int code);
 bool IsSolidMonster(int code);
 /// Whether a code is a bubble of the grid, which hangs from others and carries them.
