@@ -10,6 +10,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/worker.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
@@ -68,6 +69,7 @@ struct Engine::Services {
   Pointer pointer;
   Physics physics;
   Tweens tweens;
+  Worker worker;
 
   Scene scene;
 };
@@ -178,6 +180,7 @@ Input& input() { return current->input; }
 Audio& audio() { return current->audio; }
 Physics& physics() { return current->physics; }
 Tweens& tweens() { return current->tweens; }
+Worker& worker() { return current->worker; }
 Scene& scene() { return current->scene; }
 
 }  // namespace tavrinel

@@ -32,7 +32,8 @@ constexpr int kHour = 3600;
 std::string Descriptor(int version, const std::vector<std::string>& icons) {
   std::string games;
   for (const std::string& icon : icons) {
-    games += fmt::format(R"({1}{{"name": "{0}", "pkg": "app.{0}", "icon": "{0}"}})", icon, games.empty() ? "" : ",");
+    games += fmt::format(R"({1}{{"name": "{0}", "pkg": "app.{0}", "icon": "{0}"}})", icon,
+                         games.empty() ? "" : ",");
   }
   return fmt::format(R"({{"Version": {}, "games": [{}]}})", version, games);
 }
@@ -117,7 +118,8 @@ TEST_F(CrossPromotion, ShowsOnceThePictureIsCachedAndLeadsToTheStore) {
   ReturnToTheTitle();
   robot::TapWhenReady("PromoWindow/ok");
   robot::Tap("PromoWindow/play");
-  EXPECT_EQ(platform().opened_urls(), std::vector<std::string>(2, "market://details?id=app.a%20b%26c"));
+  EXPECT_EQ(platform().opened_urls(),
+            std::vector<std::string>(2, "market://details?id=app.a%20b%26c"));
   robot::Tap("PromoWindow/close");
   ReturnToTheTitle();
   EXPECT_EQ(Promoted(), "");
@@ -140,6 +142,16 @@ TEST_F(CrossPromotion, TakesTheAppsInTurnTwelveHoursApart) {
   Launch(-48);
   EXPECT_EQ(Promoted(), "");
   EXPECT_THAT(RequestsOfThisRun(), IsEmpty());
+}
+
+TEST_F(CrossPromotion, ClosingTheWindowMakesTheNextAppReady) {
+  Publish(1, {"one", "two"});
+  Launch();
+  ReturnToTheTitle();
+  robot::TapWhenReady("PromoWindow/close");
+  Settle();
+  Launch(13);
+  EXPECT_EQ(Promoted(), "two");
 }
 
 TEST_F(CrossPromotion, ANewerListIsFetchedAlsoAfterTheTurnOfTheYear) {
@@ -177,7 +189,8 @@ TEST_F(CrossPromotion, AnIconCanNeitherOverwriteNorDeleteAnotherFile) {
   data_files().Write("adsMore.json", Descriptor(9, {}));
 
   int version = 0;
-  for (const char* icon : {"progress.db", "progress.db-wal", "adsFull.json", "adsMore.json", "../outside", "..", ""}) {
+  for (const char* icon :
+       {"progress.db", "progress.db-wal", "adsFull.json", "adsMore.json", "../outside", "..", ""}) {
     Publish(++version, {icon});
     Launch(24);
     EXPECT_TRUE(log_.Has("CrossPromo: Failded to load image")) << icon;
@@ -253,7 +266,9 @@ TEST_F(MoreApps, ABadAnswerLeavesTheCacheAndThePageAsTheyWere) {
   for (const auto& [body, fault] : answers) {
     server_.Serve("/list", body, fault);
     Launch(24);
-    EXPECT_TRUE(log_.Has("MoreAppsPage: Web request failed") || log_.Has("MoreAppsPage: Json parse error")) << body;
+    EXPECT_TRUE(log_.Has("MoreAppsPage: Web request failed") ||
+                log_.Has("MoreAppsPage: Json parse error"))
+        << body;
     EXPECT_EQ(data_files().Read("adsMore.json"), Descriptor(1, {"one"})) << body;
     EXPECT_THAT(Listed(), ElementsAre("one")) << body;
   }
@@ -268,6 +283,15 @@ TEST_F(MoreApps, AnAppWhoseIconIsBadIsLeftOut) {
   Launch();
   EXPECT_THAT(Listed(), ElementsAre("good"));
   EXPECT_EQ(log_.Count("MoreAppsPage: Failded to load image"), 4);
+}
+
+TEST_F(MoreApps, ALargeIconIsCachedSmall) {
+  Publish(1, {"large"});
+  SavePng(Image(2000, 1000), dir_.path() / "large.png");
+  server_.Serve("/image/large", *ReadFile(dir_.path() / "large.png"));
+  Launch();
+  EXPECT_THAT(Listed(), ElementsAre("large"));
+  EXPECT_EQ(DeclaredSize(data_files().Read("large.png").value_or("")), (ImageSize{250, 125}));
 }
 
 TEST_F(MoreApps, TheGameGoesOnWhileAServerDawdles) {

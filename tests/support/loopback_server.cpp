@@ -19,13 +19,13 @@ struct Answer {
   Fault fault;
 };
 
-std::unique_ptr<httplib::Server> MakeSecureServer() {
-  const TempDir dir;
+std::unique_ptr<httplib::Server> MakeSecureServer(const TempDir& dir) {
   const std::string file = dir.path() / "self.pem";
   const std::string command = fmt::format(
       "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 "
-      "-addext subjectAltName=IP:127.0.0.1 -keyout '{0}' -out '{0}' 2>/dev/null",
-      file);
+      "-addext subjectAltName=IP:127.0.0.1 -keyout '{0}' -out '{0}' 2>/dev/null"
+      " && openssl rehash '{1}'",
+      file, dir.path().string());
   if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot make a certificate");
   return std::make_unique<httplib::SSLServer>(file.c_str(), file.c_str());
 }
@@ -57,6 +57,7 @@ void Respond(const Answer& answer, httplib::Response& response) {
 }  // namespace
 
 struct LoopbackServer::State {
+  TempDir certificates;
   std::unique_ptr<httplib::Server> server;
   std::thread thread;
   std::string address;
@@ -66,9 +67,10 @@ struct LoopbackServer::State {
 };
 
 LoopbackServer::LoopbackServer(bool secure) : state_(std::make_unique<State>()) {
-  setenv("no_proxy", "127.0.0.1", /*replace=*/1);
+  setenv("no_proxy", "127.0.0.1,localhost", /*replace=*/1);
   State& state = *state_;
-  state.server = secure ? MakeSecureServer() : std::make_unique<httplib::Server>();
+  state.server =
+      secure ? MakeSecureServer(state.certificates) : std::make_unique<httplib::Server>();
   state.server->Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
     const std::scoped_lock lock(state.mutex);
     state.requests.push_back(request.target);
@@ -96,6 +98,8 @@ void LoopbackServer::Serve(const std::string& path, const std::string& body, Fau
 }
 
 std::string LoopbackServer::Url(const std::string& path) const { return state_->address + path; }
+
+const char* LoopbackServer::authorities() const { return state_->certificates.path().c_str(); }
 
 std::vector<std::string> LoopbackServer::requests() const {
   const std::scoped_lock lock(state_->mutex);

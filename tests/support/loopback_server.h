@@ -19,6 +19,8 @@ class LoopbackServer {
   void Serve(const std::string& path, const std::string& body, Fault fault = Fault::kNone);
 
   std::string Url(const std::string& path = "") const;
+  /// A folder of authorities that vouches for this server, when it is secure.
+  const char* authorities() const;
   /// The paths asked for so far, as they were sent.
   std::vector<std::string> requests() const;
 

@@ -32,7 +32,7 @@ Reader ChosenReader() {
       {"header", [](std::string_view text) { ParseLevelHeader(text, "header"); }},
       {"level", [](std::string_view text) { ReadGrid(text, LevelHeader{}.GridRows()); }},
       {"layout", [](std::string_view text) { ReadGrid(text, kRotatingBoardRows); }},
-      {"descriptor", [](std::string_view text) { ParseDescriptor(text, ""); }},
+      {"descriptor", [](std::string_view text) { parseResponse(text, ""); }},
       {"settings", [](std::string_view text) { ParseSettings(text); }}};
   SetLogLevel(LogLevel::kOff);
   const char* name = std::getenv("FUZZ_READER");

@@ -74,9 +74,19 @@ int LabelledNumber(const LineReader& lines, std::string_view line, std::string_v
   return lines.Number(tokens[1], what, largest);
 }
 
+int GameTypeLine(LineReader& lines) {
+  const int type =
+      LabelledNumber(lines, lines.Require("game type"), "game type", kGameTypes.back());
+  if (std::ranges::count(kGameTypes, type) == 0) {
+    lines.Fail(fmt::format("\"{}\" is not a valid game type", type));
+  }
+  return type;
+}
+
 void ParseRow(const LineReader& lines, std::string_view line, int row, LevelData& grid) {
   const std::vector<std::string_view> tokens = Tokens(line);
-  if (std::ssize(tokens) > G::cols) lines.Fail(fmt::format("more than {} cells", G::cols));
+  if (std::ssize(tokens) > G::colsInData)
+    lines.Fail(fmt::format("more than {} cells", G::colsInData));
   for (int col = 0; col < std::ssize(tokens); ++col) {
     if (tokens[col] == "-") continue;
     const int code = lines.Number(tokens[col], "bubble code", kLastCode);
@@ -106,17 +116,18 @@ LevelHeader ParseLevelHeader(std::string_view text, std::string_view resource) {
   const std::string_view first = lines.Require("shot count");
   header.shots = lines.Number(first.substr(0, first.find(' ')), "shot count", kLargestQuantity);
 
-  header.game_type =
-      LabelledNumber(lines, lines.Require("game type"), "game type", kGameTypes.back());
-  if (std::ranges::count(kGameTypes, header.game_type) == 0) {
-    lines.Fail(fmt::format("\"{}\" is not a valid game type", header.game_type));
-  }
-
+  header.game_type = GameTypeLine(lines);
   header.target = LabelledNumber(lines, lines.Require("goal"), "goal", kLargestQuantity);
   if (const std::optional<std::string_view> line = lines.Next()) {
     header.add_type = LabelledNumber(lines, *line, "sub-board kind", kLastAddType);
   }
   return header;
+}
+
+int ParseGameType(std::string_view text, std::string_view resource) {
+  LineReader lines(text, resource);
+  lines.Require("shot count");
+  return GameTypeLine(lines);
 }
 
 LevelData ParseLevelGrid(std::string_view text, std::string_view resource, int rows) {

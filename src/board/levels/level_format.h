@@ -56,6 +56,9 @@ using LevelDataMove = LevelData;
 /// Parses a header, or throws a `LevelError` that names `resource`.
 LevelHeader ParseLevelHeader(std::string_view text, std::string_view resource);
 
+/// Parses only the game type of a header, or throws likewise.
+int ParseGameType(std::string_view text, std::string_view resource);
+
 /// Parses a grid into `rows` rows, or throws a `LevelError` that names `resource`.
 LevelData ParseLevelGrid(std::string_view text, std::string_view resource, int rows);
 

@@ -51,8 +51,9 @@ const LevelData* Levels::GetLevel(int number) const {
 
 int Levels::loadLevelTarget(int nu) const {
   try {
-    const std::optional<LevelHeader> header = ReadLevelHeader(nu);
-    return header ? header->game_type : 0;
+    const std::string resource = HeaderResource(nu);
+    const std::optional<std::string> text = resources().Text(resource);
+    return text ? ParseGameType(*text, resource) : 0;
   } catch (const LevelError& error) {
     LogError("{}", error.what());
     return 0;

@@ -22,7 +22,7 @@ class Levels : public Singleton<Levels> {
   const LevelData* GetLevel(int number) const;
   int Count() const { return static_cast<int>(_levels.size()); }
 
-  /// The game type of level `nu`, or 0 when its header is missing or bad. It never throws.
+  /// The game type of level `nu`, or 0 when its header is missing or gives none. It never throws.
   int loadLevelTarget(int nu) const;
   /// The lines of "LevelType": the game type of each level from 1 on.
   std::vector<std::string> getLevelTypeList() const;

@@ -54,7 +54,10 @@ void UseLineRenderer::Awake() {
   if (const auto* picture = chains.front()->Get<Sprite>(); picture && width <= 0) {
     width = picture->size().x;
   }
-  lineRend = object().Add<Line>(width, ropeMaterial, -2);
+  lineRend = object().Get<Line>();
+  if (!lineRend) lineRend = object().Add<Line>(width, ropeMaterial);
+  lineRend->start_width = lineRend->end_width = width;
+  lineRend->order = -2;  // behind the board's pictures
   lineRend->tiled = true;
   lineRend->through = chains;
 }

@@ -1,6 +1,7 @@
 #include "board/state/audio_manager.h"
 
 #include "board/state/commondata.h"
+#include "board/state/g.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 
@@ -14,7 +15,7 @@ constexpr float kDeviceLagSeconds = 0.05f;
 }  // namespace
 
 void AudioManager::PlaySound(std::string_view clip) {
-  if (Commondata::game_sound == 1) Play(clip);
+  if (Commondata::game_sound == G::open) Play(clip);
 }
 
 AudioSource* AudioManager::Play(std::string_view clip) { return Play(clip, object(), 1, false); }
@@ -44,7 +45,7 @@ void AudioManager::Stop(const AudioSource* source) {
 
 AudioSource* AudioManager::PlayMusic(std::string_view music, float volume) {
   stopMusic();
-  if (Commondata::game_music == 1) _activeMusic = Play(music, object(), volume, true);
+  if (Commondata::game_music == G::open) _activeMusic = Play(music, object(), volume, true);
   return _activeMusic;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-
 #include <string>
 
 #include "engine/core/math.h"
@@ -10,10 +9,21 @@ namespace tavrinel {
 
 /// The game's tuning values and the names of its stored preferences.
 struct G {
+  /// The size of the screen that the game was laid out for.
+  static constexpr float width = 480;
+  static constexpr float height = 800;
+
+  /// The two states of the music and sound switches.
+  static constexpr int open = 1;
+  static constexpr int close = 0;
+
   // Board geometry.
 
   static constexpr float radius = 36;
+  static constexpr float shoot_radius = 27;
   static constexpr int cols = 11;
+  /// The most cells in a line of a level file.
+  static constexpr int colsInData = 11;
   /// Rows of the classic grid, set by the level's game type.
   inline static int rows = 250;
   /// The last row of the level's grid; the scroll keeps it up to date.
@@ -43,6 +53,12 @@ struct G {
   /// The lower scroll limit.
   static constexpr float MaxMapMove = -39400;
 
+  // The first three game types.
+
+  static constexpr int game_way_one = 1;
+  static constexpr int game_way_two = 2;
+  static constexpr int game_way_three = 3;
+
   // Physics layers.
 
   static constexpr int DefaultLayer = 0;
@@ -68,6 +84,7 @@ struct G {
                                                         500, 550, 600, 650, 700};
   /// Full marks per bubble laid out, and the score of each bubble that a win drops.
   static constexpr float bull_fraction = 275;
+  static constexpr float Surplus_bull_fraction = 900;
 
   // The economy.
 
@@ -79,6 +96,12 @@ struct G {
   static constexpr int price_bubbles = 12;
   /// Coins for a refill of hearts.
   static constexpr int price_heart = 500;
+  static constexpr int price_fill_life = 10;
+  /// The coins that a level has paid in all at one, two and three stars, and the most it can pay.
+  static constexpr int get_one_star_get_coin = 20;
+  static constexpr int get_two_star_get_coin = 30;
+  static constexpr int get_three_star_get_coin = 50;
+  static constexpr int every_level_count_coin = 50;
 
   // Effects, as indices into the board's effect templates.
 
@@ -123,6 +146,7 @@ struct G {
   static constexpr const char* count_coin_number = "Viskel_count_coin_number";
   static constexpr const char* count_heart_number = "Viskel_count_heart_number";
   static constexpr const char* heart_time = "Viskel_heart_time";
+  static constexpr const char* level_coin = "Viskel_level_coin";
   static constexpr const char* bull_clour_num = "Viskel_clour_num";
   static constexpr const char* bull_clean_num = "Viskel_clean_num";
   static constexpr const char* guide_shooter = "guide_shooter_ball";

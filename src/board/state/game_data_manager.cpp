@@ -26,7 +26,8 @@ constexpr const char* kOwedLevelKey = "OwedPassLevel";
 constexpr const char* kOwedStarsKey = "OwedPassStars";
 
 /// The coins that a level has paid in all, by its stars.
-constexpr std::array kCoinsByStars{0, 20, 30, 50};
+constexpr std::array kCoinsByStars{0, G::get_one_star_get_coin, G::get_two_star_get_coin,
+                                   G::get_three_star_get_coin};
 
 /// When the heart being refilled began to fill.
 struct RefillClock {

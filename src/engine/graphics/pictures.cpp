@@ -24,17 +24,16 @@ Vec2 Picture::size() const {
   return size_.emplace(glm::max(glm::floor(size / kPlayUnitsPerInterfaceUnit + 0.05f), 1.0f));
 }
 
-PictureRef DecodePicture(std::string_view bytes) {
-  std::optional<Image> image = DecodeImage(bytes);
-  if (!image) return nullptr;
+PictureRef PictureOf(Image image) {
   auto picture = std::make_shared<Picture>();
-  picture->size_.emplace(image->width, image->height);
-  picture->pixels_ = std::make_shared<Image>(std::move(*image));
+  picture->size_.emplace(image.width, image.height);
+  picture->pixels_ = std::make_shared<Image>(std::move(image));
   return picture;
 }
 
-std::string EncodeJpeg(const Picture& picture) {
-  return picture.pixels_ ? EncodeJpeg(*picture.pixels_) : std::string();
+PictureRef DecodePicture(std::string_view bytes) {
+  std::optional<Image> image = DecodeImage(bytes);
+  return image ? PictureOf(std::move(*image)) : nullptr;
 }
 
 const PictureRef& Pictures::Get(std::string_view path) {

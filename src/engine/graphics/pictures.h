@@ -29,8 +29,7 @@ class Picture {
  private:
   friend class Pictures;
   friend class Atlas;
-  friend std::shared_ptr<const Picture> DecodePicture(std::string_view bytes);
-  friend std::string EncodeJpeg(const Picture& picture);
+  friend std::shared_ptr<const Picture> PictureOf(Image image);
 
   std::string path_;
   std::shared_ptr<const Image> pixels_;  // only of one made from bytes
@@ -46,12 +45,12 @@ class Picture {
 
 using PictureRef = std::shared_ptr<const Picture>;
 
+/// A picture of those pixels.
+PictureRef PictureOf(Image image);
+
 /// The picture in the bytes of a PNG or JPEG file; null if they hold none, or one of over 4096
 /// pixels a side.
 PictureRef DecodePicture(std::string_view bytes);
-
-/// The bytes of a JPEG file of a picture that `DecodePicture` made; empty on failure.
-std::string EncodeJpeg(const Picture& picture);
 
 /// The game's art, by path.
 class Pictures {

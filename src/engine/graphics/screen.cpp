@@ -12,6 +12,10 @@ void Screen::Resize(int pixel_width, int pixel_height) {
   viewport_ = {corner, corner + shown};
 }
 
+Vec2 Screen::Convert(Vec2 point, Space from, Space to) {
+  return point * screen().zoom(from) / screen().zoom(to);
+}
+
 Affine Screen::ToPixels(Space space) const {
   const Vec2 scale = viewport_.size() / size_ * zoom(space);
   return {{scale.x, 0}, {0, -scale.y}, viewport_.centre()};

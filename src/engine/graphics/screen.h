@@ -21,13 +21,15 @@ class Screen {
 
   /// 792 by 1320 to 1740.
   Vec2 size() const { return size_; }
+  /// Has the play camera see this far above and below its centre, on the screen as it is now.
+  void SetCameraSize(float half_height) { world_zoom_ = size_.y / (2 * half_height); }
   /// What a camera sees, in the units of its space.
   Box view(Space space) const { return Box::Around(size_ / zoom(space)); }
 
   Vec2 ToScreen(Space space, Vec2 point) const { return point * zoom(space) + size_ * 0.5f; }
   Vec2 FromScreen(Space space, Vec2 point) const { return (point - size_ * 0.5f) / zoom(space); }
   /// The point of space `to` that is seen in the same place as `point` of space `from`.
-  static Vec2 Convert(Vec2 point, Space from, Space to) { return point * zoom(from) / zoom(to); }
+  static Vec2 Convert(Vec2 point, Space from, Space to);
   /// Where an object is on the logical screen.
   Vec2 PlaceOf(const Object& object) const { return ToScreen(object.space(), object.position()); }
 
@@ -42,8 +44,11 @@ class Screen {
   Vec2 FromPixels(Vec2 pixel) const;
 
  private:
-  static float zoom(Space space) { return space == Space::kWorld ? 1 : kPlayUnitsPerInterfaceUnit; }
+  float zoom(Space space) const {
+    return space == Space::kWorld ? world_zoom_ : kPlayUnitsPerInterfaceUnit;
+  }
 
+  float world_zoom_ = 1;
   Vec2 size_{kScreenWidth, kLeastScreenHeight};
   Vec2 pixel_size_{480, 800};
   Box viewport_{{0, 0}, {480, 800}};

@@ -45,7 +45,8 @@ WebRequest::WebRequest(const std::string& url, WebLimits limits)
   // The bundle of all authorities takes several frames to parse; their folder is read on demand.
   char* authorities = nullptr;
   curl_easy_getinfo(easy, CURLINFO_CAPATH, &authorities);
-  if (authorities) curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+  if (limits.authorities) curl_easy_setopt(easy, CURLOPT_CAPATH, limits.authorities);
+  if (authorities || limits.authorities) curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
 
   curl_multi_add_handle(transfer_->multi, easy);
 }

@@ -12,6 +12,8 @@ namespace tavrinel {
 struct WebLimits {
   std::size_t max_bytes = std::size_t{4} << 20;
   int max_milliseconds = 20'000;
+  /// A folder of the authorities to trust, in place of the system's.
+  const char* authorities = nullptr;
 };
 
 /// One GET over HTTP or HTTPS, with certificates checked, that never holds up a frame. Destroying

@@ -1,7 +1,9 @@
 #include "scenes/play/play_scene.h"
 
+#include "board/aids/camera_adjust.h"
 #include "board/pieces/turning_board.h"
 #include "board/play/bubble_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
 #include "subboards/hung_board.h"
@@ -11,6 +13,13 @@
 namespace tavrinel {
 
 namespace {
+
+/// It sees from wall to wall, and the further up and down the taller the screen is.
+void AddCamera(Object& root) {
+  Object& camera = root.AddChild("Camera");
+  camera.Add<Camera>();
+  camera.Add<CameraAdjust>().startFOV = 660;
+}
 
 Object& AddBar(Object& hung_board, std::string name) {
   Object& bar = hung_board.AddChild(std::move(name)).SetLayer(G::MoveLayer).SetActive(false);
@@ -43,6 +52,7 @@ void BuildBoards(Object& root, BoardLinks& links) {
 }  // namespace
 
 void BuildPlayScene(Object& root) {
+  AddCamera(root);
   Object& controller = root.AddChild("Controller");
   controller.tag = "BallController";
   auto& board = controller.Add<BubbleManager>();

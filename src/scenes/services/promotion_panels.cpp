@@ -1,10 +1,10 @@
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
-#include "ui/switches.h"
 #include "scenes/services/services.h"
 #include "services/promotion/cross_promo_controller.h"
 #include "services/promotion/more_apps_handler.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {
@@ -34,8 +34,11 @@ void AddCrossPromotion(Object& root) {
   const auto close = [&promo] {
     PlayClick();
     promo.HidePromoWindow();
+    promo.UpdatePromoSprite();  // so that the next picture is there when its turn comes
   };
-  Object& window = kit::AddPanel(home, "PromoWindow", {.heading = "Try This!", .size = {400, 560}, .on_close = close, .dimmed = true});
+  Object& window = kit::AddPanel(
+      home, "PromoWindow",
+      {.heading = "Try This!", .size = {400, 560}, .on_close = close, .dimmed = true});
   promo.PromoWindow = window;
   Object& well = kit::AddInset(window, "play", {0, 62}, Vec2{kPromoSide + 28});
   promo.PlayBtn = well.Add<Button>(Vec2{kPromoSide});
@@ -45,7 +48,8 @@ void AddCrossPromotion(Object& root) {
 
   Object& ok = kit::AddTextButton(window, "ok", {0, -200}, {.text = "Get it", .icon = "play"}, {});
   promo.OkBtn = ok.Get<Button>();
-  Object& badge = kit::AddPicture(well, "PromoButton", "ui/large/star", Vec2{-1, 1} * (kPromoSide / 2 - 6), 76);
+  Object& badge =
+      kit::AddPicture(well, "PromoButton", "ui/large/star", Vec2{-1, 1} * (kPromoSide / 2 - 6), 76);
   AddLabel(badge, "text", "NEW", kit::OutlinedText(17), {0, -3});
   promo.PromoButton = badge.SetLocalRotation(14).SetActive(false);
 }
@@ -57,7 +61,8 @@ void BuildAppRow(Object& row) {
   TextStyle title = kit::LeftAligned(kit::BodyText(24, 164));
   title.height = 70;
   view.appName = AddLabel(row, "name", "", title, {-88, 1});
-  view.btn = kit::AddTextButton(row, "get", {128, 0}, {.text = "Get", .size = {92, 50}}, {}).Get<Button>();
+  view.btn =
+      kit::AddTextButton(row, "get", {128, 0}, {.text = "Get", .size = {92, 50}}, {}).Get<Button>();
 }
 
 void AddMoreApps(Object& root) {
@@ -66,7 +71,9 @@ void AddMoreApps(Object& root) {
     PlayClick();
     HidePanel(home.Child("MoreAppsPage"));
   };
-  Object& page = kit::AddPanel(home, "MoreAppsPage", {.heading = "More Apps", .size = {440, 560}, .on_close = close, .dimmed = true});
+  Object& page = kit::AddPanel(
+      home, "MoreAppsPage",
+      {.heading = "More Apps", .size = {440, 560}, .on_close = close, .dimmed = true});
   auto& list = home.Add<MoreAppsScrollController>();
   list._itemPrefab = "Services/AppRow";
   scene().RegisterTemplate(list._itemPrefab, BuildAppRow);
@@ -76,10 +83,12 @@ void AddMoreApps(Object& root) {
   auto& handler = home.Add<MoreAppsHandler>();
   handler.configFileUrl = settings().promotion.more_apps_url;
   handler.list = list;
-  handler._moreAppsBtn = kit::AddIconButton(AddAnchored(home, "corner", Anchor::kTopRight), "more_apps", {-44, -44}, "apps", kit::Hue::kCream, [&page] {
-    PlayClick();
-    ShowPanel(&page);
-  });
+  handler._moreAppsBtn =
+      kit::AddIconButton(AddAnchored(home, "corner", Anchor::kTopRight), "more_apps", {-44, -44},
+                         "apps", kit::Hue::kCream, [&page] {
+                           PlayClick();
+                           ShowPanel(&page);
+                         });
 }
 
 }  // namespace

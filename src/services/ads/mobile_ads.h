@@ -40,6 +40,9 @@ struct AdConfiguration {
   std::vector<std::string> test_devices;
 };
 
+/// The options of a load, such as whom an ad is for. The game sets none.
+struct AdRequest {};
+
 class MobileAds {
  public:
   virtual ~MobileAds() = default;
@@ -47,8 +50,10 @@ class MobileAds {
   virtual void Initialize(const AdConfiguration& configuration, std::function<void()> complete) = 0;
   /// Each of these makes an ad and begins to load it.
   virtual std::unique_ptr<BannerView> LoadBanner(const std::string& unit_id, AdPosition position,
+                                                 AdRequest request,
                                                  std::function<void()> loaded) = 0;
   virtual std::unique_ptr<InterstitialAd> LoadInterstitial(const std::string& unit_id,
+                                                           AdRequest request,
                                                            InterstitialAd::Callbacks callbacks) = 0;
 };
 

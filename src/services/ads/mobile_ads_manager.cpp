@@ -34,7 +34,10 @@ void MobileAdsManager::Event::Raise() {
 
 MobileAdsManager::MobileAdsManager(std::unique_ptr<MobileAds> mobile_ads,
                                    std::unique_ptr<VideoAds> video_ads)
-    : mobile_ads_(std::move(mobile_ads)), video_ads_(std::move(video_ads)) {}
+    : mobile_ads_(std::move(mobile_ads)),
+      video_ads_(std::move(video_ads)),
+      BannerId(settings().ads.banner_id),
+      InterstitalId(settings().ads.interstitial_id) {}
 
 void MobileAdsManager::Awake() {
   if (Instance) {
@@ -105,7 +108,7 @@ void MobileAdsManager::RequestBanner(Banner& banner, void (MobileAdsManager::*lo
   LogInfo("RequestBanner{}", banner.name);
   banner.view.reset();
   banner.view =
-      mobile_ads_->LoadBanner(settings().ads.banner_id, banner.position, OnMainThread(loaded));
+      mobile_ads_->LoadBanner(BannerId, banner.position, CreateAdRequest(), OnMainThread(loaded));
 }
 
 void MobileAdsManager::HandleAdLoaded(Banner& banner) {
@@ -135,7 +138,7 @@ void MobileAdsManager::RequestInterstitial() {
   beforeTime = game_clock().now();
   interstitial.reset();
   interstitial = mobile_ads_->LoadInterstitial(
-      settings().ads.interstitial_id,
+      InterstitalId, CreateAdRequest(),
       {.loaded = OnMainThread(&MobileAdsManager::HandleInterstitialLoaded),
        .failed_to_load = OnMainThread(&MobileAdsManager::HandleInterstitialFailedToLoad),
        .failed_to_show = OnMainThread(&MobileAdsManager::HandleInterstitialFailedToShow),

@@ -91,8 +91,8 @@ class MobileAdsManager : public VideoAdsListener {
   struct Banner {
     AdPosition position;
     const char* name;
-    std::unique_ptr<BannerView> view;
-    bool wanted = false;
+    bool& wanted;
+    std::unique_ptr<BannerView> view{};
   };
 
   void Awake() override;
@@ -103,6 +103,7 @@ class MobileAdsManager : public VideoAdsListener {
 
   void InitVideoAds();
   void HandleInitCompleteAction();
+  static AdRequest CreateAdRequest() { return {}; }
 
   void RequestBannerTop();
   void RequestBannerDown();
@@ -127,8 +128,14 @@ class MobileAdsManager : public VideoAdsListener {
   std::unique_ptr<VideoAds> video_ads_;
   MainThreadQueue callbacks_;
 
-  Banner bannerViewTop{AdPosition::kTop, "Top"};
-  Banner bannerViewDown{AdPosition::kBottom, "Down"};
+  std::string BannerId;
+  std::string InterstitalId;
+
+  /// That banner is wanted on the screen.
+  bool IsUpperBanner = false;
+  bool IsLowerBanner = false;
+  Banner bannerViewTop{AdPosition::kTop, "Top", IsUpperBanner};
+  Banner bannerViewDown{AdPosition::kBottom, "Down", IsLowerBanner};
   std::unique_ptr<InterstitialAd> interstitial;
   std::string NextSceneName;
   /// When the pending interstitial was requested.

@@ -36,8 +36,10 @@ void CrossPromoController::Awake() {
 bool CrossPromoController::CanShowAds(int hour) {
   if (prefs().GetInt(kShownBeforeKey) == 0) return true;
   const std::int64_t now = calendar().Now().Ticks();
-  const std::int64_t last = ParseInteger<std::int64_t>(prefs().GetString(kLastShownKey)).value_or(0);
-  const float seconds = static_cast<float>(now - std::clamp<std::int64_t>(last, 0, now)) / kTicksPerSecond;
+  const std::int64_t last =
+      ParseInteger<std::int64_t>(prefs().GetString(kLastShownKey)).value_or(0);
+  const float seconds =
+      static_cast<float>(now - std::clamp<std::int64_t>(last, 0, now)) / kTicksPerSecond;
   CrossDebug(fmt::format("tickeScend = {}", seconds));
   return seconds >= static_cast<float>(hour) * 3600;
 }
@@ -47,7 +49,7 @@ void CrossPromoController::ShowPromoWindow(int /*hour*/) {
     CrossDebug(" 图片没有下载完成 ");
     return;
   }
-  const PictureRef picture = kCache.LoadIcon(promoted_.IconUrl);
+  const PictureRef picture = kCache.GetSprite(_curPromoSpriteUrl);
   if (!picture) {
     LogWarning("--------tex is null-----------");
     return;
@@ -56,10 +58,11 @@ void CrossPromoController::ShowPromoWindow(int /*hour*/) {
   prefs().SetString(kLastShownKey, std::to_string(calendar().Now().Ticks()));
 
   PromoWindow->SetActive(true);
-  PlayBtn->on_click = OkBtn->on_click = [link = StoreLink(promoted_.Id)] { platform().OpenUrl(link); };
-  CrossDebug("_curPromoSpriteUrl = " + promoted_.IconUrl);
+  PlayBtn->on_click =
+      OkBtn->on_click = [link = StoreLink(_curPromoPkg)] { platform().OpenUrl(link); };
+  CrossDebug("_curPromoSpriteUrl = " + _curPromoSpriteUrl);
   PromoImage->SetPicture(picture);
-  if (title) title->SetText(promoted_.AppTitle);
+  if (title) title->SetText(promoted_title_);
 
   const int shown = prefs().GetInt(kNextAppKey);
   prefs().SetInt(kNextAppKey, shown >= 0 && shown < _currentDesc->AppsCount() - 1 ? shown + 1 : 0);
@@ -110,7 +113,10 @@ Routine CrossPromoController::updateUI(bool forceReplace) {
   const int count = _currentDesc->AppsCount();
   if (startImageTag <= count) {
     const int index = prefs().GetInt(kNextAppKey);
-    promoted_ = _currentDesc->Items[index >= 0 && index < count ? index : 0];
+    const AppItem& app = _currentDesc->Items[index >= 0 && index < count ? index : 0];
+    _curPromoSpriteUrl = app.IconUrl;
+    _curPromoPkg = app.Id;
+    promoted_title_ = app.AppTitle;
     co_await CheckAndLoadImage();
   } else {
     CrossDebug("全部安装");
@@ -126,7 +132,7 @@ Routine CrossPromoController::updateUI(bool forceReplace) {
 }
 
 Routine CrossPromoController::CheckAndLoadImage() {
-  const std::string name = promoted_.IconUrl;
+  const std::string name = _curPromoSpriteUrl;
   if (kCache.HasIcon(name)) {
     CrossDebug(" ======= " + name + "       Exists");
     AdLoaded = true;

@@ -56,7 +56,10 @@ class CrossPromoController : public Component {
   void CrossDebug(std::string_view line);
 
   std::optional<MoreAppsDescriptor> _currentDesc;
-  AppItem promoted_;
+  /// The picture's name, the package id and the title of the app to promote.
+  std::string _curPromoSpriteUrl;
+  std::string _curPromoPkg;
+  std::string promoted_title_;
   /// The descriptor has been fetched, or found fresh, in this run.
   bool _updatesChecked = false;
   bool AdLoaded = false;

@@ -6,8 +6,8 @@
 
 namespace tavrinel {
 
-std::optional<MoreAppsDescriptor> ParseDescriptor(std::string_view json,
-                                                  std::string_view log_prefix) {
+std::optional<MoreAppsDescriptor> parseResponse(std::string_view json,
+                                                std::string_view log_prefix) {
   try {
     const JsonValue root = JsonValue::Parse(json);
     MoreAppsDescriptor descriptor{.Version = root["Version"].Int()};
@@ -17,7 +17,7 @@ std::optional<MoreAppsDescriptor> ParseDescriptor(std::string_view json,
     }
     return descriptor;
   } catch (const JsonError& error) {
-    LogError("{}Json parse error({})", log_prefix, error.what());
+    LogError("{}Json parse error{}", log_prefix, error.what());
     return std::nullopt;
   }
 }

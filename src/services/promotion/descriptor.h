@@ -25,7 +25,7 @@ struct MoreAppsDescriptor {
 };
 
 /// Parses a descriptor; when the text is none, logs why after `log_prefix` and gives nothing.
-std::optional<MoreAppsDescriptor> ParseDescriptor(std::string_view json, std::string_view log_prefix);
+std::optional<MoreAppsDescriptor> parseResponse(std::string_view json, std::string_view log_prefix);
 
 /// The address of an app's page in the store.
 std::string StoreLink(std::string_view package_id);

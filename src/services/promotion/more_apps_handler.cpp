@@ -10,9 +10,7 @@ namespace {
 
 constexpr const PromotionCache& kCache = kMoreAppsCache;
 
-/// The descriptor has been fetched, or found fresh, in this run.
-bool updatesChecked = false;
-const ResetWithGame kReset(updatesChecked);
+const ResetWithGame kReset(MoreAppsHandler::_updatesChecked);
 
 void Complain(std::string_view line) { LogError("{}{}", kCache.log_prefix, line); }
 
@@ -23,21 +21,22 @@ void MoreAppsHandler::Start() {
   AddStaticList();
   _currentDesc = kCache.Load();
   StartRoutine(_currentDesc ? updateUI(false) : checkForUpdates());
-  Inform("data path: " + (data_files().folder() / kCache.descriptor_file).string());
+  Inform("data path: " + kCache.GetSettingsFilePath().string());
 }
 
 void MoreAppsHandler::AddStaticList() {
   const ItemLoader* loader = object().Get<ItemLoader>();
   if (!loader) return;
   for (const Settings::App& app : loader->AndroidApps) {
-    list->AddItem({DecodePicture(ReadFile(app.icon).value_or("")), app.name, getBtnAction(app.pkg)});
+    list->AddItem(
+        {DecodePicture(ReadFile(app.icon).value_or("")), app.name, getBtnAction(app.pkg)});
   }
   ShowButtonOnceFilled();
   Invoke(0.1f, [this] { object().Remove<ItemLoader>(); });
 }
 
 Routine MoreAppsHandler::checkForUpdates() {
-  updatesChecked = true;
+  _updatesChecked = true;
   std::optional<PromotionCache::Download> download;
   co_await kCache.Fetch(configFileUrl, &download);
   if (!download) co_return;
@@ -73,11 +72,11 @@ Routine MoreAppsHandler::updateUI(bool forceReplace) {
   }
   bool cleared = false;
   for (const AppItem& app : _currentDesc->Items) {
-    PictureRef icon = forceReplace ? nullptr : kCache.LoadIcon(app.IconUrl);
+    PictureRef icon = forceReplace ? nullptr : kCache.GetSprite(app.IconUrl);
     if (!icon) {
       bool downloaded = false;
-      co_await kCache.DownloadIcon(app.IconUrl, &downloaded);
-      if (downloaded) icon = kCache.LoadIcon(app.IconUrl);
+      co_await downloadImage(app, &downloaded);
+      if (downloaded) icon = kCache.GetSprite(app.IconUrl);
     }
     if (!icon) {
       Complain("Failded to load image");
@@ -88,8 +87,12 @@ Routine MoreAppsHandler::updateUI(bool forceReplace) {
   }
   ShowButtonOnceFilled();
 
-  if (forceReplace || std::exchange(updatesChecked, true)) co_return;
+  if (forceReplace || std::exchange(_updatesChecked, true)) co_return;
   if (kCache.StoredOnAnotherDay()) StartRoutine(checkForUpdates());
+}
+
+Routine MoreAppsHandler::downloadImage(const AppItem& app, bool* success) {
+  return kCache.DownloadIcon(app.IconUrl, success);
 }
 
 std::function<void()> MoreAppsHandler::getBtnAction(const std::string& package_id) {

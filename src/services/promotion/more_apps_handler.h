@@ -13,6 +13,8 @@ namespace tavrinel {
 class MoreAppsHandler : public Component {
  public:
   inline static Ref<MoreAppsHandler> Instance;
+  /// The descriptor has been fetched, or found fresh, in this run.
+  inline static bool _updatesChecked = false;
 
   bool logOn = true;
   /// Opens the page; hidden until the list has a row.
@@ -30,6 +32,7 @@ class MoreAppsHandler : public Component {
   Routine updateMoreAppsPage(const PromotionCache::Download& download);
   /// Lists the descriptor's apps, downloading the icons that are missing, or all when forced.
   Routine updateUI(bool forceReplace);
+  static Routine downloadImage(const AppItem& app, bool* success);
   static std::function<void()> getBtnAction(const std::string& package_id);
   void ShowButtonOnceFilled();
   void Inform(std::string_view line) const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
+#include "engine/core/worker.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -24,15 +25,30 @@ bool Succeeded(const WebRequest& request, const char* log_prefix) {
   return request.error().empty();
 }
 
+/// A picture file as a JPEG one of no more than that many pixels a side; empty if it holds none.
+std::string Reencoded(std::string_view bytes, int largest_side) {
+  std::optional<Image> image = DecodeImage(bytes);
+  if (!image) return {};
+  while (std::max(image->width, image->height) > largest_side) image = Halved(*image);
+  return EncodeJpeg(*image);
+}
+
 }  // namespace
 
+std::filesystem::path PromotionCache::GetSettingsFilePath() const {
+  return data_files().folder() / descriptor_file;
+}
+
+bool PromotionCache::ConfigFileExists() const { return data_files().Exists(descriptor_file); }
+
 std::optional<MoreAppsDescriptor> PromotionCache::Load() const {
-  const std::optional<std::string> text = data_files().Read(descriptor_file);
-  return text ? ParseDescriptor(*text, log_prefix) : std::nullopt;
+  if (!ConfigFileExists()) return std::nullopt;
+  return parseResponse(data_files().Read(descriptor_file).value_or(""), log_prefix);
 }
 
 void PromotionCache::Store(const std::string& text) const {
-  if (data_files().Write(descriptor_file, text)) prefs().SetInt(day_key, calendar().Now().DayOfYear());
+  if (data_files().Write(descriptor_file, text))
+    prefs().SetInt(day_key, calendar().Now().DayOfYear());
 }
 
 bool PromotionCache::StoredOnAnotherDay() const {
@@ -45,29 +61,31 @@ Routine PromotionCache::Fetch(std::string url, std::optional<Download>* result) 
   WebRequest request(url, kDescriptorLimits);
   co_await request.Send();
   if (Succeeded(request, log_prefix)) {
-    *result = Download{request.body(), ParseDescriptor(request.body(), log_prefix)};
+    *result = Download{request.body(), parseResponse(request.body(), log_prefix)};
   }
 }
 
-std::string PromotionCache::IconFile(const std::string& icon) const {
+std::string PromotionCache::GetImagePath(const std::string& icon) const {
   return DataFiles::IsUsableName(icon) && !NamesADescriptor(icon) ? icon + icon_suffix : "";
 }
 
 bool PromotionCache::HasIcon(const std::string& icon) const {
-  return data_files().Exists(IconFile(icon));
+  return data_files().Exists(GetImagePath(icon));
 }
 
-PictureRef PromotionCache::LoadIcon(const std::string& icon) const {
-  PictureRef picture = DecodePicture(data_files().Read(IconFile(icon)).value_or(""));
+PictureRef PromotionCache::GetSprite(const std::string& icon) const {
+  PictureRef picture = SpriteFromTex2d(LoadPNG(GetImagePath(icon)));
   if (!picture) DeleteIcon(icon);
   return picture;
 }
 
-void PromotionCache::DeleteIcon(const std::string& icon) const { data_files().Delete(IconFile(icon)); }
+void PromotionCache::DeleteIcon(const std::string& icon) const {
+  data_files().Delete(GetImagePath(icon));
+}
 
 Routine PromotionCache::DownloadIcon(std::string icon, bool* success) const {
   *success = false;
-  const std::string file = IconFile(icon);
+  const std::string file = GetImagePath(icon);
   const std::string server = settings().promotion.icon_server_url;
   if (file.empty() || server.empty()) co_return;
 
@@ -75,13 +93,24 @@ Routine PromotionCache::DownloadIcon(std::string icon, bool* success) const {
   co_await request.Send();
   if (!Succeeded(request, log_prefix)) co_return;
 
-  const PictureRef picture = DecodePicture(request.body());
-  const std::string jpeg = picture ? EncodeJpeg(*picture) : "";
-  if (jpeg.empty()) {
+  const auto bytes = std::make_shared<std::string>(request.body());
+  const std::function<void()> reencode = [bytes, side = largest_icon_side] {
+    *bytes = Reencoded(*bytes, side);
+  };
+  co_await worker().Do(reencode);
+  if (bytes->empty()) {
     LogError("{}The icon is no picture, or too large a one", log_prefix);
     co_return;
   }
-  *success = data_files().Write(file, jpeg);
+  *success = data_files().Write(file, *bytes);
+}
+
+std::optional<Image> PromotionCache::LoadPNG(const std::string& file) {
+  return DecodeImage(data_files().Read(file).value_or(""));
+}
+
+PictureRef PromotionCache::SpriteFromTex2d(std::optional<Image> image) {
+  return image ? PictureOf(std::move(*image)) : nullptr;
 }
 
 }  // namespace tavrinel

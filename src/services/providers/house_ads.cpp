@@ -16,7 +16,8 @@ bool Fails() {
   return percent > 0 && rng().Range(0, 100) < percent;
 }
 
-/// Waiting for the thread fixes the frame in which the game hears, so one seed still gives one game.
+/// Waiting for the thread fixes the frame in which the game hears, so one seed still gives one
+/// game.
 void CallFromAnotherThread(const std::function<void()>& callback) { std::thread(callback).join(); }
 
 class HouseBanner : public BannerView {
@@ -67,7 +68,7 @@ void HouseMobileAds::Initialize(const AdConfiguration& /*configuration*/,
 }
 
 std::unique_ptr<BannerView> HouseMobileAds::LoadBanner(const std::string& /*unit_id*/,
-                                                       AdPosition position,
+                                                       AdPosition position, AdRequest /*request*/,
                                                        std::function<void()> loaded) {
   if (Fails()) return std::make_unique<HouseBanner>(nullptr);
   auto banner = std::make_unique<HouseBanner>(&screens_->BuildBanner(position));
@@ -76,7 +77,7 @@ std::unique_ptr<BannerView> HouseMobileAds::LoadBanner(const std::string& /*unit
 }
 
 std::unique_ptr<InterstitialAd> HouseMobileAds::LoadInterstitial(
-    const std::string& /*unit_id*/, InterstitialAd::Callbacks callbacks) {
+    const std::string& /*unit_id*/, AdRequest /*request*/, InterstitialAd::Callbacks callbacks) {
   return std::make_unique<HouseInterstitial>(*screens_, std::move(callbacks));
 }
 

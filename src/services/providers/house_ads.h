@@ -31,8 +31,8 @@ class HouseMobileAds : public MobileAds {
 
   void Initialize(const AdConfiguration& configuration, std::function<void()> complete) override;
   std::unique_ptr<BannerView> LoadBanner(const std::string& unit_id, AdPosition position,
-                                         std::function<void()> loaded) override;
-  std::unique_ptr<InterstitialAd> LoadInterstitial(const std::string& unit_id,
+                                         AdRequest request, std::function<void()> loaded) override;
+  std::unique_ptr<InterstitialAd> LoadInterstitial(const std::string& unit_id, AdRequest request,
                                                    InterstitialAd::Callbacks callbacks) override;
 
  private:

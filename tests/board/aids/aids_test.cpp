@@ -1,6 +1,6 @@
 #include "board/aids/camera_adjust.h"
 #include "board/aids/extension_methods.h"
-#include "engine/graphics/screen.h"
+#include "engine/graphics/camera.h"
 #include "support/empty_scene.h"
 
 namespace tavrinel {
@@ -8,17 +8,31 @@ namespace {
 
 using Aids = EmptySceneTest;
 
-TEST_F(Aids, TheFittedSizeIsWhatThePlayCameraSeesAndTheBackgroundGrowsToIt) {
-  for (const auto& [height, growth] : {std::pair{1800, 1.0f}, {1920, 1.0666667f}, {3000, 1740 / 1320.0f}}) {
-    robot::Resize(1080, height);
-    Object& background = world_.AddChild("background");
-    auto& fit = background.Add<CameraAdjust>();
-    fit.startFOV = 660;
+TEST_F(Aids, TheCameraAndTheBackgroundFitTheScreenUntilTheSceneGoes) {
+  const struct {
+    int height;
+    float start, size, growth;
+  } cases[] = {{1800, 660, 660, 1},
+               {1920, 660, 704, 1.0666667f},
+               {1920, 60, 660, 1.0666667f},
+               {3000, 700, 870, 1740 / 1320.0f},
+               {1800, 800, 800, 1}};
+  for (const auto& c : cases) {
+    robot::Resize(1080, c.height);
+    Object& camera = world_.AddChild("camera");
+    camera.Add<Camera>();
+    auto& fit = camera.Add<CameraAdjust>();
+    fit.startFOV = c.start;
     fit.IsSetBg = true;
-    fit.BgTrans = background;
+    fit.BgTrans = camera.AddChild("background");
     robot::RunFrames(1);
-    EXPECT_NEAR(fit.fitted_size(), screen().view(Space::kWorld).max.y, 0.01f);
-    EXPECT_NEAR(background.scale().y, growth, 1e-4f);
+    EXPECT_NEAR(screen().view(Space::kWorld).max.y, c.size, 0.01f);
+    EXPECT_NEAR(fit.BgTrans->scale().y, c.growth, 1e-4f);
+    EXPECT_NEAR(screen().FromPixels(screen().viewport().min).y, screen().size().y, 0.01f);
+
+    camera.Destroy();
+    robot::RunFrames(1);
+    EXPECT_EQ(screen().view(Space::kWorld).size(), screen().size());
   }
 }
 

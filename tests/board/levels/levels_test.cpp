@@ -8,6 +8,7 @@
 #include "board/state/reset.h"
 #include "engine/storage/resources.h"
 #include "support/empty_scene.h"
+#include "support/play_level.h"
 
 namespace tavrinel {
 namespace {
@@ -26,7 +27,8 @@ class LevelFiles : public EmptySceneTest {
  protected:
   LevelFiles() { ResetGameState(); }
 
-  static void Write(const std::optional<std::string>& header, const std::optional<std::string>& grid,
+  static void Write(const std::optional<std::string>& header,
+                    const std::optional<std::string>& grid,
                     const std::optional<std::string>& layout = {}) {
     resources().SetText(HeaderResource(kLevel), header);
     resources().SetText(GridResource(kLevel), grid);
@@ -95,7 +97,8 @@ TEST_F(LevelFiles, ABadFileIsRefusedByNameAndLineAndChangesNothing) {
   };
   for (const auto& bad : cases) {
     Write(bad.header, bad.grid, bad.layout);
-    EXPECT_THAT(FindLevelError(kLevel).value_or("accepted"), testing::StartsWith(bad.place)) << bad.header;
+    EXPECT_THAT(FindLevelError(kLevel).value_or("accepted"), testing::StartsWith(bad.place))
+        << bad.header;
   }
   EXPECT_EQ(Commondata::current_bull_number, 0);
 
@@ -104,7 +107,7 @@ TEST_F(LevelFiles, ABadFileIsRefusedByNameAndLineAndChangesNothing) {
 }
 
 TEST_F(LevelFiles, TheMapReadsTypesWithoutLoadingALevel) {
-  Write("30\ntype 52\ngoal 6", "1");
+  Write("30\ntype 52\nno goal", "1");
   resources().SetText("LevelType", "2\r\n 51\n");
   EXPECT_EQ(levels_.loadLevelTarget(kLevel), 52);
   EXPECT_THAT(levels_.getLevelTypeList(), ElementsAre("2", " 51"));
@@ -123,8 +126,28 @@ TEST_F(LevelFiles, ALayoutCountsItsLines) {
   EXPECT_EQ(layouts.GetLevel(0), nullptr);
 }
 
+using LevelsInPlay = PlayLevelTest;
+
+TEST_F(LevelsInPlay, WithoutItsHeaderOrGridALevelOfAnyTypeStillOpensAndCanBeLeft) {
+  for (const int type : {1, 2, 3, 4, 5, 6, 7}) {
+    for (const bool has_grid : {true, false}) {
+      SCOPED_TRACE(testing::Message() << type << " " << has_grid);
+      NewGame();
+      Load({{"1 2 3"}, type});
+      resources().SetText(has_grid ? HeaderResource(7) : GridResource(7), std::nullopt);
+      scene().Load("MainPlayScene");
+      robot::Run(12);
+      EXPECT_EQ(Commondata::current_game_type, type);
+      EXPECT_EQ(board()._grid.Count(), has_grid ? 3 : 0);
+      EXPECT_TRUE(robot::CanTap("ButtonPause"));
+    }
+  }
+}
+
 TEST(FastStringReader, ReadsByCharacterBlockAndLineUntilClosed) {
-  FastStringReader reader("\xE9" "bc\n\rrest");
+  FastStringReader reader(
+      "\xE9"
+      "bc\n\rrest");
   EXPECT_EQ(reader.Peek(), 0xE9);
   EXPECT_EQ(reader.Read(), 0xE9);
   std::string buffer = "...";

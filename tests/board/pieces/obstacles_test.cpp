@@ -187,6 +187,8 @@ TEST_F(ObstaclesTest, LaserBurnsWhatFallsButNeitherMonstersNorBubblesInTheirCell
         .add_type = kRotatingSubBoards,
         .layout = {"-", "-", "-", "-", "- - - - - 15", "- - - - 1 1", "- - - - 101 102"}});
   const CellStore& wheel = *board().sub_boards.moveList[0].control->boxGrid;
+  // Only a body that moves raises contacts.
+  wheel.Get(6, 4)->object().SetLayer(G::FallLayer).Add<RigidBody>().SetGravityScale(0);
   for (const BubbleType type : {Color1, kVortex, kBear}) {
     const Ref<Bubble> falling = board().factory.GetOneBubbleAtPosition({0, 56}, type);
     falling->object().Add<FallEffect>();

@@ -40,12 +40,14 @@ TEST(WebRequest, BadServersGiveAnErrorAndNoBody) {
   const std::string down = LoopbackServer().Url("/");
 
   const std::pair<std::string, const char*> cases[] = {
-      {server.Url("/missing"), "404"},        {server.Url("/error"), "500"},
-      {server.Url("/cut"), "partial"},        {server.Url("/endless"), "too large"},
-      {server.Url("/file"), "protocol"},      {local_file, "protocol"},
-      {server.Url("/loop"), "redirects"},     {down, "connect"}};
+      {server.Url("/missing"), "404"},    {server.Url("/error"), "500"},
+      {server.Url("/cut"), "partial"},    {server.Url("/endless"), "too large"},
+      {server.Url("/file"), "protocol"},  {local_file, "protocol"},
+      {server.Url("/loop"), "redirects"}, {down, "connect"}};
   for (const auto& [url, reason] : cases) {
-    EXPECT_THAT(Get(url), AllOf(testing::StartsWith("error: "), HasSubstr(reason), Not(HasSubstr("private")))) << url;
+    EXPECT_THAT(Get(url),
+                AllOf(testing::StartsWith("error: "), HasSubstr(reason), Not(HasSubstr("private"))))
+        << url;
   }
 }
 
@@ -57,11 +59,16 @@ TEST(WebRequest, ASlowServerHoldsNobodyUpAndRunsOutOfTime) {
   EXPECT_THAT(Get(server.Url("/slow"), {.max_milliseconds = 100}), HasSubstr("Timeout"));
 }
 
-TEST(WebRequest, RefusesACertificateThatNoAuthoritySigned) {
+TEST(WebRequest, TakesOnlyACertificateThatAnAuthoritySignedForThatHost) {
   LoopbackServer server(/*secure=*/true);
   server.Serve("/", "trusted");
   EXPECT_THAT(Get(server.Url("/")), HasSubstr("certificate"));
+
+  const WebLimits trusting{.authorities = server.authorities()};
+  const std::string port = server.Url().substr(server.Url().rfind(':'));
+  EXPECT_THAT(Get("https://localhost" + port, trusting), HasSubstr("certificate"));
   EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(Get(server.Url("/"), trusting), "trusted");
 }
 
 }  // namespace
