@@ -70,6 +70,8 @@ void ShooterQueue::LoadShooterBubble() {
   } else {
     LoadShoottype_one();
   }
+  // The rules wait for the first shot, which a level without shots or bubbles never gets.
+  if (!_shooter) board_.gamecanstar = true;
   Flight& flight = board_.flight;
   flight._firedJudge = flight._fired = flight.ball_is_fire = false;
   board_.aiming.isLineTouch = true;

@@ -23,6 +23,7 @@ class Preferences {
   explicit Preferences(const std::filesystem::path& folder);
   ~Preferences();
 
+  const Values& values() const { return values_; }
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   /// The stored integer; `fallback` when there is none or it does not parse.
   int GetInt(std::string_view key, int fallback = 0) const;
