@@ -155,9 +155,10 @@ void Engine::Run() {
       window.Present();
     }
 
-    constexpr double kTimeToReadAPicture = 0.004;
+    constexpr double kTimeToTakeInAPicture = 0.004;
     const auto time_left = [&] { return pacer.due() - window.real_seconds(); };
-    while (s.renderer.atlas().PreloadOne() && time_left() > kTimeToReadAPicture) continue;
+    const auto time_to_spare = [&] { return time_left() - kTimeToTakeInAPicture; };
+    while (s.renderer.atlas().Preload(time_to_spare()) && time_to_spare() > 0) continue;
     std::this_thread::sleep_for(std::chrono::duration<double>(time_left()));
   }
 }

@@ -4,13 +4,13 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
-#include <ctime>
 
 #include "autoplay/session.h"
 #include "bench/game.h"
 #include "board/levels/levels.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/game_type.h"
+#include "engine/core/clock.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/software_painter.h"
 #include "engine/robot/robot.h"
@@ -88,32 +88,30 @@ std::string LevelLoads() {
                      Text(hung), all.Mean());
 }
 
-/// Each as the first of its kind and with nothing read ahead, until its first frame is painted.
-std::string SceneChanges() {
+/// From the title to the map, a level and back, each until its first frame is painted.
+std::string SceneChanges(bool read_ahead) {
   const auto game = NewGame();
   Commondata::level_number = G::GameMaxLevel;
-  const auto change_to = [](const char* name) {
-    return 1000 * SecondsTakenBy([name] {
-             OpenScene(name);
-             renderer().Draw();
-           });
+  const auto change_to = [read_ahead](const char* name) {
+    const double seconds = SecondsTakenBy([name] {
+      OpenScene(name);
+      renderer().Draw();
+    });
+    while (read_ahead && renderer().atlas().Preload(kFrameTime)) continue;
+    return 1000 * seconds;
   };
-  const double title = change_to("MainStartScene");
+  change_to("MainStartScene");
   const double map = change_to("MainMenuScene");
   const double play = change_to("MainPlayScene");
-  return fmt::format("title {:.0f} ms, map {:.0f} ms, play {:.0f} ms, back to the map {:.0f} ms",
-                     title, map, play, change_to("MainMenuScene"));
+  return fmt::format("to the map {:.0f} ms, to a level {:.0f} ms, back {:.0f} ms", map, play,
+                     change_to("MainMenuScene"));
 }
 
 /// What drawing a frame takes without a graphics card, on all threads together.
 std::string Painting() {
   const auto game = NewGame();
   Timings frames;
-  const auto draw = [&frames] {
-    const std::clock_t start = std::clock();
-    renderer().Draw();
-    frames.Add(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-  };
+  const auto draw = [&frames] { frames.Add(SecondsTakenBy([] { renderer().Draw(); })); };
   const auto watch = [&] {
     frames = {};
     robot::RunUntil([&] { return draw(), false; }, 10);
@@ -125,9 +123,12 @@ std::string Painting() {
     robot::TapWhenReady(button);
   const double map = watch();
 
+  constexpr int kFramesOfPlay = 1200;
   frames = {};
   OpenLevel(G::GameMaxLevel - 1);
-  PlayTimed(draw);
+  PlayTimed([&, left = kFramesOfPlay]() mutable {
+    if (left-- > 0) draw();
+  });
   return fmt::format(
       "median of the title {:.2f} ms, of the map {:.2f} ms, in play {:.2f} ms; p99 in play {:.2f} "
       "ms",
@@ -139,20 +140,28 @@ struct IdlePainter : SoftwarePainter {
   void Paint(const DrawList& /*list*/, ImageSize /*size*/) override {}
 };
 
-/// The longest frame, with every picture, letter and sound it needs but without the painting, in
-/// levels that are each the first that their game shows.
+/// In a new game, with every picture, letter and sound that a frame needs but without the painting.
+double LongestFrameOf(int level) {
+  const auto game = NewGame(kInAWindow);
+  IdlePainter painter;
+  Renderer drawing(painter);
+  OpenLevel(level);
+  while (drawing.atlas().Preload(kFrameTime)) continue;  // as the map has by then
+  const TimedPlay timed = PlayTimed([&drawing] {
+    drawing.Draw();
+    drawing.atlas().Preload(0);
+  });
+  return std::max(timed.play.Longest(), timed.fall.Longest());
+}
+
 std::string FirstUses() {
   Worst longest;
-  for (int level = 1; level <= G::GameMaxLevel; level += 7) {
-    const auto game = NewGame(kInAWindow);
-    IdlePainter painter;
-    Renderer drawing(painter);
-    OpenLevel(level);
-    const TimedPlay timed = PlayTimed([&] {
-      drawing.Draw();
-      drawing.atlas().PreloadOne();
-    });
-    longest.Offer(std::max(timed.play.Longest(), timed.fall.Longest()), level);
+  for (int level = 1; level <= G::GameMaxLevel; level += 19) {
+    // A stall of the game's own comes every time; one of the system's does not.
+    double frame = LongestFrameOf(level);
+    for (int i = 0; i < 2 && frame > longest.figure; ++i)
+      frame = std::min(frame, LongestFrameOf(level));
+    longest.Offer(frame, level);
   }
   return "longest frame " + Text(longest);
 }
@@ -189,13 +198,15 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  const std::pair<const char*, std::string (*)()> measures[] = {{"SceneChanges", SceneChanges},
-                                                                {"LevelLoads", LevelLoads},
-                                                                {"Frames", Frames},
-                                                                {"Depth", Depth},
-                                                                {"Painting", Painting},
-                                                                {"FirstUses", FirstUses},
-                                                                {"Headless", Headless}};
+  const std::pair<const char*, std::string (*)()> measures[] = {
+      {"ColdSceneChanges", [] { return SceneChanges(false); }},
+      {"SceneChanges", [] { return SceneChanges(true); }},
+      {"LevelLoads", LevelLoads},
+      {"Frames", Frames},
+      {"Depth", Depth},
+      {"Painting", Painting},
+      {"FirstUses", FirstUses},
+      {"Headless", Headless}};
   for (const auto& [name, measure] : measures) {
     benchmark::RegisterBenchmark(name, Report, measure)->Iterations(1)->Unit(benchmark::kSecond);
   }

@@ -13,9 +13,9 @@ double ThreadSeconds() {
 }
 
 double SecondsTakenBy(const std::function<void()>& work) {
-  const double start = ThreadSeconds();
+  const std::clock_t start = std::clock();
   work();
-  return ThreadSeconds() - start;
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 void Timings::Add(const Timings& others) {

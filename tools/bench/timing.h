@@ -7,6 +7,7 @@ namespace tavrinel::bench {
 
 /// Processor time that this thread has used, which other programs disturb less than the clock's.
 double ThreadSeconds();
+/// Processor time of all threads together.
 double SecondsTakenBy(const std::function<void()>& work);
 
 /// Durations, and their statistics in milliseconds; those of none are 0.

@@ -6,7 +6,9 @@
 namespace tavrinel {
 
 Audio::Audio(std::string clip_folder, bool use_device)
-    : clip_folder_(std::move(clip_folder)), mixer_(use_device ? Mixer::Open() : nullptr) {}
+    : clip_folder_(std::move(clip_folder)), mixer_(use_device ? Mixer::Open() : nullptr) {
+  if (mixer_) mixer_->LoadAhead(clip_folder_);
+}
 
 Audio::~Audio() = default;
 

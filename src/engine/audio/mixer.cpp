@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -17,6 +19,12 @@ constexpr std::uint64_t kRetriggerMs = 25;
 
 void Limit(void* limiter, Uint8* bytes, int size) {
   static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+std::shared_ptr<Mix_Chunk> LoadSamples(const std::string& path) {
+  Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
+  if (!samples) LogWarning("Cannot play {}: {}", path, Mix_GetError());
+  return {samples, Mix_FreeChunk};
 }
 
 }  // namespace
@@ -46,10 +54,24 @@ Mixer::Mixer() {
 Mixer::~Mixer() {
   Mix_SetPostMix(nullptr, nullptr);
   stream_.reset();
-  for (const auto& [path, samples] : loaded_) Mix_FreeChunk(samples);
+  loader_ = {};
+  samples_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::LoadAhead(const std::string& folder) {
+  std::vector<Samples> clips;
+  std::error_code none_there;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, none_there)) {
+    if (entry.path().extension() == ".wav") clips.push_back(SamplesOf(entry.path()));
+  }
+  loader_ = std::jthread([clips = std::move(clips)](const std::stop_token& stop) {
+    for (const Samples& clip : clips) {
+      if (!stop.stop_requested()) clip.wait();
+    }
+  });
 }
 
 Voice Mixer::Play(const SoundClip& clip, float volume, bool loop) {
@@ -90,7 +112,7 @@ Voice Mixer::PlayStreamed(const std::string& path, int volume, int repeats) {
 }
 
 Voice Mixer::PlayLoaded(const std::string& path, int volume, int repeats) {
-  Mix_Chunk* samples = Load(path);
+  Mix_Chunk* samples = SamplesOf(path).get().get();
   const int channel = samples ? ChooseChannel(samples) : -1;
   if (channel < 0) return Voice::kNone;
   Mix_Volume(channel, volume);
@@ -99,13 +121,10 @@ Voice Mixer::PlayLoaded(const std::string& path, int volume, int repeats) {
   return channels_[channel].voice;
 }
 
-Mix_Chunk* Mixer::Load(const std::string& path) {
-  const auto [entry, is_new] = loaded_.try_emplace(path, nullptr);
-  if (is_new) {
-    entry->second = Mix_LoadWAV(path.c_str());
-    if (!entry->second) LogWarning("Cannot play {}: {}", path, Mix_GetError());
-  }
-  return entry->second;
+const Mixer::Samples& Mixer::SamplesOf(const std::string& path) {
+  Samples& samples = samples_[path];
+  if (!samples.valid()) samples = std::async(std::launch::deferred, LoadSamples, path);
+  return samples;
 }
 
 int Mixer::ChooseChannel(const Mix_Chunk* samples) const {

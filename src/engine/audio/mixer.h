@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/audio/limiter.h"
 #include "engine/audio/sound_clip.h"
@@ -27,6 +29,10 @@ class Mixer {
   Mixer& operator=(const Mixer&) = delete;
   ~Mixer();
 
+  /// Has another thread load the short clips of a folder, so that their first playing does not
+  /// stall.
+  void LoadAhead(const std::string& folder);
+
   /// Starts a clip. A streamed one replaces the stream; a short one is left out when it has only
   /// just been started, and replaces its own oldest voice when it has too many.
   Voice Play(const SoundClip& clip, float volume, bool loop);
@@ -40,12 +46,14 @@ class Mixer {
     std::uint64_t started_ms = 0;
   };
   struct Stream;
+  /// Loaded by the first thread that asks; null if that fails.
+  using Samples = std::shared_future<std::shared_ptr<Mix_Chunk>>;
 
   Mixer();
 
   Voice PlayStreamed(const std::string& path, int volume, int repeats);
   Voice PlayLoaded(const std::string& path, int volume, int repeats);
-  Mix_Chunk* Load(const std::string& path);
+  const Samples& SamplesOf(const std::string& path);
   /// The channel on which to start these samples, or -1 to leave them out.
   int ChooseChannel(const Mix_Chunk* samples) const;
   /// The channel that a voice is on, or -1.
@@ -53,7 +61,8 @@ class Mixer {
 
   std::uint32_t voices_made_ = 0;
   std::array<Channel, 32> channels_;
-  std::map<std::string, Mix_Chunk*> loaded_;
+  std::map<std::string, Samples> samples_;
+  std::jthread loader_;
   std::unique_ptr<Stream> stream_;
   Limiter limiter_;  // belongs to the device's thread
 };

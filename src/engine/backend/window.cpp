@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/backend/accelerated_painter.h"
@@ -33,14 +36,33 @@ bool IsOnX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; 
 
 /// Without a graphics card OpenGL is emulated, at several times the cost of the game's own painter.
 /// Whoever names a driver in SDL_RENDER_DRIVER gets that one all the same.
-bool OwnPainterIsFaster() {
-  if (!IsOnX11() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !SDL_GL_GetCurrentContext())
-    return false;
+bool MayChooseOwnPainter() { return IsOnX11() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER); }
+
+/// Known without loading OpenGL, which would take most of the start.
+bool HasNoGraphicsCard() {
+  std::error_code unreadable;
+  return std::ranges::none_of(
+      std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+      [&](const char* device) { return std::filesystem::exists(device, unreadable); });
+}
+
+/// A display may be out of the reach of a card that is there.
+bool OpenGlIsEmulated() {
+  if (!SDL_GL_GetCurrentContext()) return false;
   constexpr unsigned kRendererName = 0x1f01;
   const auto get_string =
       reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
   const char* name = get_string ? get_string(kRendererName) : nullptr;
   return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+/// Null where there is no accelerated one, or the game's own painter is faster.
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer || !MayChooseOwnPainter() || !OpenGlIsEmulated()) return renderer;
+  SDL_DestroyRenderer(renderer);
+  return nullptr;
 }
 
 /// Nine tenths of the display's height, in the proportions 3 to 5.
@@ -57,8 +79,9 @@ Window::Window(int width, int height, Screen& screen)
     : screen_(screen), opened_at_(SDL_GetPerformanceCounter()) {
   StartVideo();
   const ImageSize size = width > 0 && height > 0 ? ImageSize{width, height} : FittingSize();
+  const bool try_card = !MayChooseOwnPainter() || !HasNoGraphicsCard();
   // Asking for OpenGL now saves the renderer from making the window a second time.
-  for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+  for (const Uint32 kind : {try_card ? Uint32{SDL_WINDOW_OPENGL} : 0, Uint32{0}}) {
     if (window_) break;
     window_ =
         SDL_CreateWindow("Tavrinel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -67,8 +90,7 @@ Window::Window(int width, int height, Screen& screen)
   if (!window_) FailToOpen();
   SDL_SetWindowMinimumSize(window_, 120, 200);
 
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ && OwnPainterIsFaster()) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+  if (try_card) renderer_ = OpenRenderer(window_);
   if (renderer_) {
     painter_ = std::make_unique<AcceleratedPainter>(renderer_);
   } else {

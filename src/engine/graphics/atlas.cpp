@@ -23,6 +23,23 @@ int LevelFor(float zoom, int levels) {
   return level;
 }
 
+int UsualLevel() { return LevelFor(screen().density(), 2); }
+
+std::string FileOf(const Picture& picture, int level) {
+  return pictures().FileOf(picture.path(), level == 0 ? 2 : 1);
+}
+
+Image Reduced(Image image, int level) {
+  for (int i = 1; i < level; ++i) image = Halved(image);
+  return image;
+}
+
+/// Safe on any thread.
+std::optional<Image> ReadLevel(const std::string& file, int level) {
+  std::optional<Image> image = LoadImage(file);
+  return image ? Reduced(std::move(*image), level) : image;
+}
+
 /// Writes an image with its edges repeated once all round, so that filtering never reaches a
 /// neighbour.
 void WriteRimmed(Texture& texture, const glm::ivec2& corner, const Image& image) {
@@ -58,14 +75,15 @@ std::optional<glm::ivec2> TakeRoom(Page& page, int width, int height) {
 
 const Patch* Atlas::PatchOf(const Picture& picture, float zoom) {
   const int levels = static_cast<int>(picture.levels_.size());
-  const int usual = picture.pixels_ ? 1 : LevelFor(screen().density(), 2);
+  const int usual = picture.pixels_ ? 1 : UsualLevel();
   int level =
       LevelFor(picture.path_.starts_with("ui/") ? zoom / kPlayUnitsPerInterfaceUnit : zoom, levels);
   // A large picture that is enlarged is a glow or a backdrop, not worth four times the pixels.
   const bool large = picture.size().x * picture.size().y > kLargestWorthSharpening;
   if (picture.pixels_ || large) level = std::max(level, usual);
   Picture::Level& wanted = picture.levels_[level];
-  if (wanted.patch.expired() && !exact_ && ++wanted.times_wanted < kDrawsBeforeNewLevel) {
+  if (wanted.patch.expired() && !exact_ && !picture.pixels_ && level != usual) {
+    if (++wanted.times_wanted == kDrawsBeforeNewLevel) wishes_.push_back({&picture, level});
     level = usual;
   }
   const Patch* patch = picture.levels_[level].patch.lock().get();
@@ -86,19 +104,32 @@ const Patch& Atlas::GlyphOf(char32_t letter, int size, int outline) {
   return *patch;
 }
 
-bool Atlas::PreloadOne() {
-  if (const auto prefixes = std::exchange(pictures().to_preload_, {}); !prefixes.empty()) {
-    for (std::string& path : pictures().available()) {
-      const auto starts = [&](const std::string& prefix) { return path.starts_with(prefix); };
-      if (std::ranges::any_of(prefixes, starts)) preloading_.push_back(std::move(path));
+bool Atlas::Preload(double seconds) {
+  if (!reading_ && !StartReadingAhead()) return false;
+  if (reading_->image.wait_for(std::chrono::duration<double>(seconds)) ==
+      std::future_status::ready) {
+    const auto [picture, level] = reading_->wish;
+    const std::optional<Image> image = std::exchange(reading_, std::nullopt)->image.get();
+    // It may have been drawn in the meantime.
+    if (image && picture->levels_[level].patch.expired()) Keep(*picture, level, *image);
+  }
+  return true;
+}
+
+bool Atlas::StartReadingAhead() {
+  for (const std::string& prefix : std::exchange(pictures().to_preload_, {})) {
+    if (all_paths_.empty()) all_paths_ = pictures().available();
+    for (const std::string& path : all_paths_) {
+      if (path.starts_with(prefix)) wishes_.push_back({pictures().Get(path).get(), UsualLevel()});
     }
   }
-  if (preloading_.empty()) return false;
-  const Picture& picture = *pictures().Get(preloading_.back());
-  preloading_.pop_back();
-  const int level = LevelFor(screen().density(), 2);
-  if (picture.levels_[level].patch.expired()) Load(picture, level);
-  return true;
+  for (; !reading_ && !wishes_.empty(); wishes_.pop_back()) {
+    const auto [picture, level] = wishes_.back();
+    if (!picture->levels_[level].patch.expired()) continue;
+    reading_ = {wishes_.back(),
+                std::async(std::launch::async, ReadLevel, FileOf(*picture, level), level)};
+  }
+  return reading_.has_value();
 }
 
 void Atlas::BeginFrame(bool exact) {
@@ -106,7 +137,7 @@ void Atlas::BeginFrame(bool exact) {
   if (std::exchange(pictures().unload_wanted_, false)) {
     pages_.remove_if([&](const Page& p) { return p.last_used < frame_ - kIdleFramesBeforeUnload; });
   }
-  const float budget = kBudgetBytes * (LevelFor(screen().density(), 2) == 0 ? 4 : 1);
+  const float budget = kBudgetBytes * (UsualLevel() == 0 ? 4 : 1);
   while (static_cast<float>(bytes()) > budget) {
     const auto oldest = std::ranges::min_element(pages_, {}, &Page::last_used);
     if (oldest->last_used == frame_) break;
@@ -123,12 +154,13 @@ std::size_t Atlas::bytes() const {
 
 const Patch* Atlas::Load(const Picture& picture, int level) {
   if (picture.size().x == 0) return nullptr;
-  std::optional<Image> image =
-      picture.pixels_ ? *picture.pixels_
-                      : LoadImage(pictures().FileOf(picture.path_, level == 0 ? 2 : 1));
-  if (!image) return nullptr;
-  for (int i = 1; i < level; ++i) image = Halved(*image);
-  const std::shared_ptr<Patch>& patch = Place(*image);
+  const std::optional<Image> image =
+      picture.pixels_ ? Reduced(*picture.pixels_, level) : ReadLevel(FileOf(picture, level), level);
+  return image ? Keep(picture, level, *image) : nullptr;
+}
+
+const Patch* Atlas::Keep(const Picture& picture, int level, const Image& image) {
+  const std::shared_ptr<Patch>& patch = Place(image);
   patch->page->last_used = frame_;
   picture.levels_[level] = {patch};
   return patch.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <list>
 #include <unordered_map>
 
@@ -49,23 +50,38 @@ class Atlas {
   /// A letter as `Font::Render` makes it.
   const Patch& GlyphOf(char32_t letter, int size, int outline);
 
-  /// Reads one picture that waits to be preloaded, and tells whether there was one.
-  bool PreloadOne();
-  /// Starts a frame. Unless it is `exact`, a picture that is only passing through a size, as in a
-  /// panel's entrance, is not read again for that size.
+  /// Has another thread read the next picture that waits to be preloaded, and takes it in if that
+  /// ends within `seconds`. False when none waits.
+  bool Preload(double seconds);
+  /// Starts a frame. Unless it is `exact`, a picture is drawn from its usual density until it has
+  /// kept another size for a while and `Preload` has read it for that.
   void BeginFrame(bool exact);
 
   std::size_t bytes() const;
 
  private:
+  /// A level of one of the game's own pictures, which last as long as the engine.
+  struct Wish {
+    const Picture* picture;
+    int level;
+  };
+  struct Reading {
+    Wish wish;
+    std::future<std::optional<Image>> image;
+  };
+
+  bool StartReadingAhead();
   const Patch* Load(const Picture& picture, int level);
+  const Patch* Keep(const Picture& picture, int level, const Image& image);
   const std::shared_ptr<Patch>& Place(const Image& image);
   Page& AddPage(ImageSize size, bool shared);
 
   Painter& painter_;
   std::list<Page> pages_;
   std::unordered_map<std::uint64_t, std::weak_ptr<Patch>> glyphs_;
-  std::vector<std::string> preloading_;
+  std::vector<std::string> all_paths_;
+  std::vector<Wish> wishes_;  // the latest first served
+  std::optional<Reading> reading_;
   std::int64_t frame_ = 0;
   bool exact_ = true;
 };

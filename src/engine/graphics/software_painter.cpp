@@ -49,12 +49,19 @@ struct Plane {
 
 /// The first pixel whose centre is at or past `edge`, so that neighbours never share a pixel.
 int FirstPixel(float edge, float low, float high) {
-  return static_cast<int>(std::ceil(std::clamp(edge, low, high) - 0.5f));
+  const float centre = std::min(high, std::max(low, edge)) - 0.5f;
+  const auto whole = static_cast<int>(centre);
+  return whole + static_cast<int>(static_cast<float>(whole) < centre);
 }
 
-float CrossingAt(Vec2 from, Vec2 to, float y) {
-  return from.x + (to.x - from.x) * ((y - from.y) / (to.y - from.y));
-}
+struct Edge {
+  Edge(Vec2 upper, Vec2 lower) : top(upper), slope((lower.x - upper.x) / (lower.y - upper.y)) {}
+
+  float CrossingAt(float y) const { return top.x + slope * (y - top.y); }
+
+  Vec2 top;
+  float slope;
+};
 
 void Fill(Image& frame, std::array<Vertex, 3> corners, const Texels* texture, const Box& clip) {
   std::ranges::sort(corners, {}, [](const Vertex& vertex) { return vertex.position.y; });
@@ -68,12 +75,13 @@ void Fill(Image& frame, std::array<Vertex, 3> corners, const Texels* texture, co
   const Vec2 texels = texture ? Vec2(texture->width, texture->height) : Vec2(0, 0);
   const Plane places(corners, a.uv * texels - 0.5f, b.uv * texels - 0.5f, c.uv * texels - 0.5f);
 
+  const Edge whole(a.position, c.position), upper(a.position, b.position),
+      lower(b.position, c.position);
   const int last_row = FirstPixel(c.position.y, clip.min.y, clip.max.y);
   for (int row = FirstPixel(a.position.y, clip.min.y, clip.max.y); row < last_row; ++row) {
     const float y = static_cast<float>(row) + 0.5f;
-    const float one = CrossingAt(a.position, c.position, y);
-    const float other = y < b.position.y ? CrossingAt(a.position, b.position, y)
-                                         : CrossingAt(b.position, c.position, y);
+    const float one = whole.CrossingAt(y);
+    const float other = (y < b.position.y ? upper : lower).CrossingAt(y);
     const int first = FirstPixel(std::min(one, other), clip.min.x, clip.max.x);
     const int last = FirstPixel(std::max(one, other), clip.min.x, clip.max.x);
     const Vec2 start{static_cast<float>(first) + 0.5f, y};

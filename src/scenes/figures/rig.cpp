@@ -23,7 +23,6 @@ std::string Rig::PicturePath(std::string_view name) const {
 }
 
 void BuildRig(Object& root, const Rig& rig, int order) {
-  pictures().Preload(rig.PicturePath(""));
   for (const Bone& bone : rig.bones) {
     if (bone.count == Bone::kPair) {
       AddJoint(root, joint::Left(bone.path), rig, bone, -1, order);

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/play/play_scene.h"
 #include "scenes/services/services.h"
 #include "services/play_games/google_login.h"
 #include "services/settings.h"
@@ -142,6 +143,7 @@ void BuildMenuScene(Object& root) {
   AddLuckyWheel(menu);
   AddPrompts(menu, hub);
   AddDailyReward(menu);
+  PreloadPlayPictures();
 }
 
 void RegisterMenuTemplates() {

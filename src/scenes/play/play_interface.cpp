@@ -19,11 +19,6 @@ void BuildPlayInterface(Object& root, BubbleManager& board) {
   BuildResultPanels(parts);
   BuildPausePanels(parts);
   board.hud = std::move(hud);
-
-  for (const char* folder :
-       {"ui/play/", "ui/kit/", "ui/icons/", "ui/large/", "figures/stills/fox"}) {
-    pictures().Preload(folder);
-  }
 }
 
 std::string GoalPicture(int game_type) { return "ui/goals/type" + std::to_string(game_type); }

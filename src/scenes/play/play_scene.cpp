@@ -51,7 +51,16 @@ void BuildBoards(Object& root, BoardLinks& links) {
 
 }  // namespace
 
+void PreloadPlayPictures() {
+  for (const char* folder :
+       {"bubbles/", "digits/", "effects/", "figures/", "launcher/", "pieces/", "pots/", "scenery/",
+        "ui/goals/", "ui/icons/", "ui/kit/", "ui/large/", "ui/play/", "ui/services/"}) {
+    pictures().Preload(folder);
+  }
+}
+
 void BuildPlayScene(Object& root) {
+  PreloadPlayPictures();
   AddCamera(root);
   Object& controller = root.AddChild("Controller");
   controller.tag = "BallController";

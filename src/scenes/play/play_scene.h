@@ -10,6 +10,9 @@ class BubbleManager;
 /// links.
 void BuildPlayScene(Object& root);
 
+/// Has every picture that a level may show read ahead.
+void PreloadPlayPictures();
+
 /// The sky and the land, the ceiling with its lines, the energy field and the fireworks' places.
 void BuildScenery(Object& root, BubbleManager& board);
 

@@ -11,7 +11,8 @@ namespace tavrinel {
 namespace {
 
 void AddBackground(Object& root, BoardLinks& links) {
-  auto& control = root.AddChild("Background").SetSortLayer(kSortBackground).Add<BackGroundControl>();
+  auto& control =
+      root.AddChild("Background").SetSortLayer(kSortBackground).Add<BackGroundControl>();
   control.BGColor = {Color{},
                      Color::Hex(0xffe9ea),
                      Color::Hex(0xf8fffc),
@@ -67,7 +68,6 @@ void AddRewardGlow(Object& root, BoardLinks& links) {
 }  // namespace
 
 void BuildScenery(Object& root, BubbleManager& board) {
-  pictures().Preload("effects/");
   AddBackground(root, board.links);
   AddCeiling(root, board);
   AddDangerLine(root, board.links);

@@ -193,6 +193,26 @@ TEST_F(Drawing, KeepsToItsMemoryBudgetAndReadsEvictedPicturesAgain) {
   EXPECT_EQ(At(0, 20), before);
 }
 
+TEST_F(Drawing, ReadsPicturesAndTheirOtherSizesAheadWithoutHoldingUpAFrame) {
+  Atlas& atlas = renderer().atlas();
+  const auto read_ahead = [&] {
+    while (atlas.Preload(1)) continue;
+  };
+  pictures().Preload("scenery/land_");
+  read_ahead();
+  const std::size_t preloaded = atlas.bytes();
+  const Sprite& land = AddSprite(world_, "land", "scenery/land_day");
+  renderer().Draw();
+  EXPECT_EQ(atlas.bytes(), preloaded) << "drawing had to read it";
+
+  const auto width_drawn_from = [&] { return atlas.PatchOf(*land.picture(), 0.4f)->size.x; };
+  land.object().SetScale(0.4f);
+  for (int i = 0; i < 20; ++i) renderer().Draw();
+  EXPECT_EQ(width_drawn_from(), 792);
+  read_ahead();
+  EXPECT_EQ(width_drawn_from(), 396);
+}
+
 TEST_F(Drawing, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
   Square(world_, kBlue).size = kWholeScreen;
   Object& mover = Square(world_, kRed).object();
