@@ -65,6 +65,10 @@ TEST_F(CatchersTest, PotsTakeNothingBeforeTheFirstShot) {
   robot::Run(3);
   EXPECT_TRUE(early);
   EXPECT_EQ(Commondata::current_Fraction, 0);
+
+  Fire(90, 1);
+  robot::Run(1);
+  EXPECT_FALSE(early) << "it must not lie there for the rest of the level";
 }
 
 TEST_F(CatchersTest, NothingThatFallsEverSticks) {

@@ -87,6 +87,14 @@ TEST_F(MonstersTest, AMonsterThatEntersTwiceCountsOnce) {
   EXPECT_EQ(Count(), 1);
 }
 
+TEST_F(MonstersTest, NoStreakBringsADeadMonsterBack) {
+  Open(Cradle(kBear));
+  Controller().monsterDead();
+  Controller().scared();
+  Controller().happy();
+  EXPECT_EQ(Controller().mood(), MonsterMood::kDead);
+}
+
 TEST_F(MonstersTest, ACountStillPendingDoesNotReachTheNextAttempt) {
   Open(Cradle(kBear));
   Fire(90, 1);
