@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "autoplay/batch.h"
+#include "autoplay/gallery.h"
 #include "board/state/g.h"
 
 int main(int argc, char** argv) try {
@@ -29,7 +30,25 @@ int main(int argc, char** argv) try {
   app.add_flag("--trace", batch.trace, "Print the state before the first shot and after each");
   app.add_option("--screenshots", batch.game.records.screenshots,
                  "Folder for a frame of each level's start, middle and end");
+  std::string gallery;
+  TourOptions tour;
+  auto size = std::pair(tour.width, tour.height);
+  CLI::Option* touring =
+      app.add_option("--gallery", gallery, "Folder for a picture of every screen, panel and piece");
+  app.add_option("--size", size, "The gallery's pixels, such as 1080x1920")
+      ->delimiter('x')
+      ->check(CLI::Range(120, 8192))
+      ->needs(touring);
+  app.add_option("--hour", tour.hour, "The gallery's hour of the day")
+      ->check(CLI::Range(0, 23))
+      ->needs(touring);
   CLI11_PARSE(app, argc, argv);
+
+  if (!gallery.empty()) {
+    std::tie(tour.width, tour.height) = size;
+    SaveGallery(gallery, tour);
+    return 0;
+  }
 
   batch.levels = ParseLevels(levels);
   batch.game.skill = skills.at(player);

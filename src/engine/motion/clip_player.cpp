@@ -41,6 +41,12 @@ std::string_view ClipPlayer::current() const {
   return current_ == kNone ? std::string_view() : clips_[current_].name;
 }
 
+std::vector<std::string> ClipPlayer::names() const {
+  std::vector<std::string> names;
+  std::ranges::transform(clips_, std::back_inserter(names), &NamedClip::name);
+  return names;
+}
+
 void ClipPlayer::Seek(float seconds) {
   if (current_ == kNone) return;
   const Clip& clip = clips_[current_].clip;

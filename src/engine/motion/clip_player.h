@@ -21,6 +21,9 @@ class ClipPlayer : public Component {
   /// The name of the clip that plays or has played last; empty before the first.
   std::string_view current() const;
 
+  /// The names of all its clips.
+  std::vector<std::string> names() const;
+
   /// A clip has been started and has not come to its end.
   bool playing() const { return playing_; }
 
