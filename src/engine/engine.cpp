@@ -24,6 +24,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "engine/widgets/press_area.h"
+#include "engine/audio/mixer.h"
 
 namespace tavrinel {
 
@@ -126,6 +127,7 @@ void Engine::Frame() {
   }
 
   s.scene.FreeDoomed();
+  if (Mixer* mixer = s.audio.mixer()) mixer->Advance(kFrameTime);
   s.preferences.Save();
 }
 

@@ -63,6 +63,8 @@ void HidePanel(Object* panel) {
   }
 }
 
+void EaseOutHidden(Object& panel) { HidePanel(&panel.SetActive(true)); }
+
 bool IsPanelOpen(const Object* panel) {
   if (!panel || !panel->active()) return false;
   const Popup* popup = panel->Get<Popup>();

@@ -38,6 +38,8 @@ class Popup : public Drawable {
 void ShowPanel(Object* panel);
 /// Hides a panel after easing it out.
 void HidePanel(Object* panel);
+/// Eases out a panel that something which knows of no easing has just switched off.
+void EaseOutHidden(Object& panel);
 /// The panel is switched on and not on its way out.
 bool IsPanelOpen(const Object* panel);
 

@@ -8,12 +8,16 @@
 #include <ranges>
 #include <set>
 
-#include "autoplay/gallery.h"
+#include "autoplay/gallery_visit.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/pictures.h"
 #include "engine/motion/clip_player.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
+#include "autoplay/session.h"
+#include "board/state/g.h"
+#include "engine/robot/robot.h"
+#include "engine/graphics/image.h"
 
 namespace tavrinel::autoplay {
 namespace {
@@ -71,8 +75,20 @@ TEST(Assets, TheGameHasAllThatItAsksForAndNothingElse) {
             Note(templates.asked_for, scene().used_templates());
           }};
   TourEverything(tour);
+  // Clumsier hands, for what the game does about mistakes.
+  for (int level = 10; level <= G::GameMaxLevel; level += 2) {
+    const Visit visit(tour, {.levels_passed = level - 1}, WithoutAds(), level);
+    robot::RunFrames(1);
+    PlayOpenLevel(*MakePlayer(level % 20 == 0 ? Skill::kRandom : Skill::kCasual, level));
+  }
   tour.hour = 23;
   TourPlayPanels(tour);
+  {
+    // Only drawing shows what lies beside the game in a wide window.
+    const Visit visit(tour, {}, WithoutAds());
+    robot::Resize(640, 360);
+    CaptureFrame();
+  }
 
   for (const Ledger& kind : {art, clips, templates, animations}) {
     EXPECT_THAT(kind.present, testing::Not(testing::IsEmpty()));

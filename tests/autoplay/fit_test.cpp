@@ -49,9 +49,9 @@ std::string PathOf(const Object& object) {
 std::vector<const Button*> OpenButtons() {
   std::vector<const Button*> buttons;
   for (const Button* button : FindComponents<Button>()) {
-    const Vec2 centre = robot::CentreOf(*button);
-    const PressArea* topmost = pointer().AreaAt(centre);
-    if (!topmost || dynamic_cast<const Button*>(topmost)) buttons.push_back(button);
+    const PressArea* topmost = pointer().AreaAt(robot::CentreOf(*button));
+    const bool level_with_it = dynamic_cast<const Button*>(topmost) && topmost->object().sort_layer() == button->object().sort_layer();
+    if (!topmost || level_with_it) buttons.push_back(button);
   }
   return buttons;
 }

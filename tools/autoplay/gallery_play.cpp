@@ -72,7 +72,7 @@ void SeePause(const TourOptions& options) {
     AwaitLauncher();
     visit.Open("Panel_Props/" + booster, "panels/buy_" + booster);
     TapWhenReady("buy");
-    AwaitLauncher();
+    robot::Run(1);
     visit.Open("Panel_Props/" + booster, "panels/loaded_" + booster);
     Fire(80);
     robot::Run(2);

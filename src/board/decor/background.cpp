@@ -10,7 +10,7 @@ BackGroundControl::BackGroundControl() : hour(calendar().Now().hour) {}
 
 void BackGroundControl::SetBackGround(int /*bg_tag*/) {
   if (landscape_) return;
-  landscape_ = InstantiateUnder(hour >= 6 && hour <= 17 ? kDay : kNight, object());
+  landscape_ = InstantiateUnder(by_day() ? kDay : kNight, object());
 
   const Color light = BGColor.at(hour < 6 ? 7 : hour / 3 - 1);
   for (const auto& part : landscape_->children()) {

@@ -18,6 +18,8 @@ class BackGroundControl : public Component {
 
   BackGroundControl();
 
+  bool by_day() const { return hour >= 6 && hour <= 17; }
+
   /// Makes the landscape, unless it is there already.
   void SetBackGround(int bg_tag);
 

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/physics.h"
+#include "board/state/sort_layers.h"
 
 namespace tavrinel {
 namespace {
@@ -14,6 +15,7 @@ constexpr float kAnticSeconds = 1;
 constexpr float kSecondsBetweenAntics = 8;
 constexpr int kAntics = 3;
 constexpr float kCountDelay = 0.5f;
+constexpr float kAlarmingSpeed = 150;
 
 /// A monster's clips; an empty one is silence.
 struct Voice {
@@ -77,7 +79,7 @@ void BigMonsterAnimMashineController::Utter(MonsterMood antic) {
 }
 
 MonsterAnimMashineController::MonsterAnimMashineController(BubbleType kind)
-    : MonsterController(looks_rng().Range(1, kAntics + 1)), MonsterTag(kind) {}
+    : MonsterController(looks_rng().Range(1, kAntics + 1)), MonsterTag(kind), body_(object().parent()->Get<RigidBody>()) {}
 
 void MonsterAnimMashineController::happy() {
   if (mood() == MonsterMood::kDead) return;
@@ -91,7 +93,17 @@ void MonsterAnimMashineController::monsterDead() {
   Show(MonsterMood::kDead);
 }
 
-void MonsterAnimMashineController::Update() { PassTime(); }
+void MonsterAnimMashineController::Update() {
+  PassTime();
+  PanicWhileFalling();
+}
+
+void MonsterAnimMashineController::PanicWhileFalling() {
+  const bool falling = body_ && body_->velocity().y < -kAlarmingSpeed;
+  if (std::exchange(falling_, falling) == falling) return;
+  monster_anim.SetBool("falling", falling);
+  if (falling) object().SetSortLayer(kSortShot);
+}
 
 void MonsterAnimMashineController::Utter(MonsterMood antic) {
   if (antic == MonsterMood::kImpatient) Say(VoiceOf(MonsterTag).impatient);

@@ -9,6 +9,7 @@ namespace tavrinel {
 
 class Animator;
 class BubbleManager;
+class RigidBody;
 
 /// The child of a monster's bubble that carries its controller, its animator and its collider.
 inline constexpr std::string_view kMonsterObject = "monsterAC";
@@ -34,12 +35,11 @@ class MonsterController : public Component {
   virtual void Utter(MonsterMood antic) = 0;
 
   Ref<BubbleManager> manager;
+  Animator& monster_anim;
 
  private:
   void Start() override;
   void SetMood(MonsterMood mood);
-
-  Animator& monster_anim;
   MonsterMood mood_ = MonsterMood::kIdle;
   /// Seconds since the last antic or reaction began.
   float idle1_time = 0;
@@ -79,6 +79,10 @@ class MonsterAnimMashineController : public MonsterController {
   void Update() override;
   void Utter(MonsterMood antic) override;
   void Say(std::string_view clip) const;
+  void PanicWhileFalling();
+
+  Ref<RigidBody> body_;
+  bool falling_ = false;
 };
 
 /// The catching zone above the pots: counts each monster that falls into it, once.

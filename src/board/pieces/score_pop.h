@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/object.h"
+#include "engine/graphics/pictures.h"
 
 namespace tavrinel {
 
@@ -13,6 +14,8 @@ class FractionScript : public Component {
  public:
   /// Hundreds, tens and units.
   std::array<Ref<Sprite>, 3> digits;
+  /// The pictures of 0 to 9.
+  std::array<PictureRef, 10> figures;
 
   void setNumber(int num);
 

@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/label.h"
+#include "board/decor/swell_in.h"
 
 namespace tavrinel {
 
@@ -219,7 +220,9 @@ void ShooterQueue::CarryIntoLauncher(Bubble& bubble) {
 
 void ShooterQueue::ReplaceWaiting(bool with_another) {
   Discard(_next);
-  if (with_another) _next = board_.factory.GetShooterBubbleAtPosition(GetNextPosition(), None);
+  if (!with_another) return;
+  _next = board_.factory.GetShooterBubbleAtPosition(GetNextPosition(), None);
+  _next->object().Add<SwellIn>();
 }
 
 BubbleType ShooterQueue::TakeShooterOff() {

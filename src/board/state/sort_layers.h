@@ -7,8 +7,12 @@ enum SortLayer : int {
   kSortBackground = -30,
   kSortDecor = -20,
   kSortSplatter = -15,
-  kSortPotBack = -10,
+  /// The ceiling, the danger line and the glows.
+  kSortBehindBoard = -10,
   kSortBoard = 0,
+  /// The fox and its company: the board rises behind them, and what falls passes in front.
+  kSortFigures = 4,
+  kSortPotBack = 5,
   kSortLauncher = 10,
   kSortShot = 15,
   kSortPotFront = 20,

@@ -12,7 +12,7 @@ AudioSource::AudioSource(std::string_view clip_name, float volume, bool loop)
 
 void AudioSource::SetPaused(bool paused) {
   paused_ = paused;
-  if (Mixer* mixer = audio().mixer()) mixer->SetPaused(voice_, paused);
+  if (Mixer* mixer = audio().mixer()) mixer->SetPausedSoftly(voice_, paused);
 }
 
 void AudioSource::OnApplicationPause(bool paused) {
@@ -20,7 +20,7 @@ void AudioSource::OnApplicationPause(bool paused) {
 }
 
 void AudioSource::OnDestroy() {
-  if (Mixer* mixer = audio().mixer()) mixer->Stop(voice_);
+  if (Mixer* mixer = audio().mixer()) mixer->StopSoftly(voice_);
 }
 
 }  // namespace tavrinel

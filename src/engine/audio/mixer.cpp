@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <vector>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -32,6 +33,10 @@ std::shared_ptr<Mix_Chunk> LoadSamples(const std::string& path) {
 struct Mixer::Stream {
   Voice voice;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
+  int volume;
+  int repeats;
+  float gain = 1;
+  bool quietening = false;
 };
 
 std::unique_ptr<Mixer> Mixer::Open() {
@@ -56,6 +61,7 @@ Mixer::~Mixer() {
   stream_.reset();
   loader_ = {};
   samples_.clear();
+  leaving_.reset();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -83,6 +89,7 @@ Voice Mixer::Play(const SoundClip& clip, float volume, bool loop) {
 }
 
 void Mixer::SetPaused(Voice voice, bool paused) {
+  if (leaving_) ChangeOver();
   if (stream_ && stream_->voice == voice) {
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
   } else if (const int channel = ChannelOf(voice); channel >= 0) {
@@ -98,6 +105,36 @@ void Mixer::Stop(Voice voice) {
   }
 }
 
+void Mixer::SetPausedSoftly(Voice voice, bool paused) {
+  if (!stream_ || stream_->voice != voice) return SetPaused(voice, paused);
+  stream_->quietening = paused;
+  if (!paused && !leaving_) Mix_ResumeMusic();
+}
+
+void Mixer::StopSoftly(Voice voice) {
+  if (!stream_ || stream_->voice != voice || leaving_ || Mix_PausedMusic()) return Stop(voice);
+  leaving_ = std::move(stream_);
+  leaving_->quietening = true;
+}
+
+void Mixer::Advance(float seconds) {
+  Stream* heard = leaving_ ? leaving_.get() : stream_.get();
+  if (!heard) return;
+  const float step = (heard->quietening ? -seconds : seconds) / kFadeSeconds;
+  const float gain = std::clamp(heard->gain + step, 0.f, 1.f);
+  if (std::exchange(heard->gain, gain) != gain) {
+    Mix_VolumeMusic(static_cast<int>(static_cast<float>(heard->volume) * gain * gain));
+  }
+  if (gain == 0) leaving_ ? ChangeOver() : Mix_PauseMusic();
+}
+
+void Mixer::ChangeOver() {
+  leaving_.reset();
+  if (!stream_) return;
+  Mix_VolumeMusic(stream_->volume);
+  Mix_PlayMusic(stream_->music.get(), stream_->repeats);
+}
+
 Voice Mixer::PlayStreamed(const std::string& path, int volume, int repeats) {
   stream_.reset();
   Mix_Music* music = Mix_LoadMUS(path.c_str());
@@ -105,9 +142,8 @@ Voice Mixer::PlayStreamed(const std::string& path, int volume, int repeats) {
     LogWarning("Cannot play {}: {}", path, Mix_GetError());
     return Voice::kNone;
   }
-  stream_ = std::make_unique<Stream>(Stream{Voice{++voices_made_}, {music, Mix_FreeMusic}});
-  Mix_VolumeMusic(volume);
-  Mix_PlayMusic(music, repeats);
+  stream_ = std::make_unique<Stream>(Stream{Voice{++voices_made_}, {music, Mix_FreeMusic}, volume, repeats});
+  if (!leaving_) ChangeOver();
   return stream_->voice;
 }
 

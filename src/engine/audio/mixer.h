@@ -22,6 +22,7 @@ enum class Voice : std::uint32_t { kNone };
 class Mixer {
  public:
   static constexpr int kRate = 44100;
+  static constexpr float kFadeSeconds = 0.3f;
 
   /// Null, with a line in the log, when there is no device.
   static std::unique_ptr<Mixer> Open();
@@ -39,6 +40,12 @@ class Mixer {
   void SetPaused(Voice voice, bool paused);
   void Stop(Voice voice);
 
+  /// The same two, but a stream takes `kFadeSeconds` over it, and its successor waits for that.
+  void SetPausedSoftly(Voice voice, bool paused);
+  void StopSoftly(Voice voice);
+  /// Moves the fades on.
+  void Advance(float seconds);
+
  private:
   struct Channel {
     Voice voice = Voice::kNone;
@@ -54,6 +61,8 @@ class Mixer {
   Voice PlayStreamed(const std::string& path, int volume, int repeats);
   Voice PlayLoaded(const std::string& path, int volume, int repeats);
   const Samples& SamplesOf(const std::string& path);
+  /// Silences the stream that is on its way out, and starts the one that waits.
+  void ChangeOver();
   /// The channel on which to start these samples, or -1 to leave them out.
   int ChooseChannel(const Mix_Chunk* samples) const;
   /// The channel that a voice is on, or -1.
@@ -64,6 +73,7 @@ class Mixer {
   std::map<std::string, Samples> samples_;
   std::jthread loader_;
   std::unique_ptr<Stream> stream_;
+  std::unique_ptr<Stream> leaving_;
   Limiter limiter_;  // belongs to the device's thread
 };
 

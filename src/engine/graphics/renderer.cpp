@@ -4,11 +4,27 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/graphics/pictures.h"
 
 namespace tavrinel {
 namespace {
 
-/// Dresses the window beside the game as a wall of dark planks, with a gilt frame round the game.
+/// A vine climbs the wall on either side of the frame.
+void DrawVines(Canvas& canvas) {
+  const Box game = screen().viewport();
+  const Picture& vine = *pictures().Get("scenery/vine");
+  const Vec2 size = glm::round(vine.size() * screen().density());
+  const Patch* patch = canvas.PatchOf(vine, size);
+  if (!patch) return;
+  const float gap = std::round(26 * screen().density());
+  for (const float left : {game.min.x - gap - size.x, game.max.x + gap}) {
+    for (Vec2 top{left, 0}; top.y < game.max.y; top.y += size.y) {
+      canvas.Rect(patch, {top, top + size}, {}, {}, {{0, 1}, {1, 0}});
+    }
+  }
+}
+
+/// Dresses the window beside the game as a wall of planks, with a gilt frame round the game.
 void DrawBars(Canvas& canvas) {
   const Vec2 window = screen().pixel_size();
   const Box game = screen().viewport();
@@ -31,14 +47,14 @@ void DrawBars(Canvas& canvas) {
       const float inner = std::round(static_cast<float>(i - 1) * plank + 4 * unit);
       for (const auto& [from, to] : {std::pair{game.min.x - outer, game.min.x - inner},
                                      std::pair{game.max.x + inner, game.max.x + outer}}) {
-        canvas.Rect(nullptr, {{from, 0}, {to, window.y}}, Color::Hex(0x2f1809) * light,
-                    Color::Hex(0x5c3417) * light);
+        canvas.Rect(nullptr, {{from, 0}, {to, window.y}}, Color::Hex(0x5c3417) * light, Color::Hex(0xa5662f) * light);
       }
     }
     band(22, 0x2a1405, 0x1a0c03);
     band(18, 0xd9995a, 0x8f5426);
     band(8, 0xffe873, 0xf5a315);
     band(3, 0x5a2d0c, 0x5a2d0c);
+    if (game.min.x > 0) DrawVines(canvas);
   }
 }
 

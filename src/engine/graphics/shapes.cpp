@@ -120,7 +120,7 @@ void Ribbon(Canvas& canvas, const std::vector<Vec2>& path, const Line& line, con
 
 /// A zigzag through `stops` that strays by up to `reach`.
 std::vector<Vec2> Zigzag(const std::vector<Vec2>& stops, float reach, Random& random) {
-  constexpr float kKinkSpacing = 26;
+  constexpr float kKinkSpacing = 40;
   std::vector<Vec2> path{stops.front()};
   for (std::size_t i = 1; i < stops.size(); ++i) {
     const Vec2 way = stops[i] - stops[i - 1];
@@ -222,15 +222,9 @@ void Lightning::Draw(Canvas& canvas) {
   constexpr int kFramesPerFlicker = 3;
   Random random(game_clock().frame() / kFramesPerFlicker * 7919 + std::lround(stops.back().x));
   canvas.Place({});
-  for (const float strength : {0.45f, 1.0f}) {
-    const std::vector<Vec2> path = Zigzag(stops, jaggedness * (2 - strength), random);
-    const float core = width * strength;
-    canvas.SetAdditive(true);
-    Stroke(canvas, path, core * 3, core * 3, core * 2.5f, glow.WithAlpha(glow.a * 0.7f));
-    canvas.SetAdditive(false);
-    Stroke(canvas, path, core * 1.4f, core * 1.4f, core / 2, glow);
-    Stroke(canvas, path, core * 0.7f, core * 0.7f, 1 / canvas.zoom(), {1, 1, 1, glow.a});
-  }
+  const std::vector<Vec2> path = Zigzag(stops, jaggedness, random);
+  Stroke(canvas, path, width * 1.9f, width * 1.9f, width, glow);
+  Stroke(canvas, path, width, width, 1 / canvas.zoom(), {1, 1, 1, glow.a});
 }
 
 }  // namespace tavrinel

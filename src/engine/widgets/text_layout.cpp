@@ -52,6 +52,17 @@ std::vector<Letters> BreakLines(Letters text, float width) {
   return lines;
 }
 
+/// The narrowest breaking into as many lines, which leaves no word alone on the last.
+std::vector<Letters> Balanced(Letters text, std::vector<Letters> lines, float width) {
+  constexpr float kNarrowing = 0.96f;
+  while (lines.size() > 1 && (width *= kNarrowing) > 1) {
+    std::vector<Letters> narrower = BreakLines(text, width);
+    if (narrower.size() > lines.size()) break;
+    lines = std::move(narrower);
+  }
+  return lines;
+}
+
 /// The size of the lines in type of size 1.
 Vec2 ExtentOf(const std::vector<Letters>& lines, float line_spacing) {
   float width = 0;
@@ -73,6 +84,10 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : size(sty
     const bool too_wide = style.width > 0 && extent.x > style.width;
     const bool too_high = style.height > 0 && extent.y > style.height;
     if ((!too_wide && !too_high) || size < 1) break;
+  }
+  if (style.wrap) {
+    lines = Balanced(codes, std::move(lines), style.width / size);
+    extent = ExtentOf(lines, style.line_spacing) * size;
   }
 
   const float pivot = style.align == Align::kLeft ? 0 : style.align == Align::kCenter ? 0.5f : 1;

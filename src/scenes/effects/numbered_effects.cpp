@@ -68,6 +68,9 @@ void Finale(Object& effect) {
   AddEffect(effect, G::effect_firework_blue, {190, 90}, 0.35f);
   AddEffect(effect, G::effect_firework_green, {-90, 220}, 0.7f);
   AddEffect(effect, G::effect_firework_orange, {30, -20}, 1.15f);
+  AddEffect(effect, G::effect_firework_green, {200, -60}, 1.7f);
+  AddEffect(effect, G::effect_firework_red, {130, 230}, 2.1f);
+  AddEffect(effect, G::effect_firework_blue, {-180, 110}, 2.5f);
   AddLayers(effect, {After(1.15f, Confetti(70, 1400))});
 }
 
@@ -132,7 +135,7 @@ constexpr Effect kEffects[] = {
     {G::effect_small_firework2, 2, [](Object& e) { Cracker(e, "sparkle", kPink); }},
     {G::effect_small_firework3, 2, [](Object& e) { Cracker(e, "droplet", kGreen); }},
     {G::effect_small_firework4, 2, [](Object& e) { Cracker(e, "bubble", kPurple); }},
-    {G::effect_4fireworks, 3.2f, Finale},
+    {G::effect_4fireworks, 4, Finale},
 
     {G::effect_lianji, 1.2f,
      [](Object& e) {

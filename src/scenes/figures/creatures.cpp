@@ -153,6 +153,64 @@ Act Bounce(const Actor& monster) {
       .Mark("note", {0.1f, 1}, {42, 34}, {60, 76}, 0.9f);
 }
 
+Act Flutter(const Actor& dragon) {
+  const Beat flaps{0, 1, 6};
+  return Act(dragon, 1)
+      .Face("happy", "grin")
+      .MoveY(kFigure, SwingAbout({0.25f, 0.75f, 2}, 3, 22))
+      .TurnBoth(kWings, Swing(flaps, 38))
+      .TurnBoth(kLegs, Hold(0.2f, 0.8f, 26))
+      .Turn(kTail, Swing({0, 1, 2}, 24))
+      .Mark("puff", {0.1f, 0.9f, 2}, {-30, -40}, {-62, -52}, 0.7f)
+      .Mark("spark", {0.2f, 1}, {40, 40}, {62, 80});
+}
+
+Act Roar(const Actor& lion) {
+  return Act(lion, 1)
+      .Eyes({{0, "cross"}, {0.25f, "shut"}, {0.85f, "happy"}})
+      .Mouth({{0, "frown"}, {0.25f, "laugh"}, {0.85f, "grin"}})
+      .Stretch(kFigure, {{0, 1}, {0.2f, 0.86f}, {0.32f, 1.14f}, {0.8f, 1.1f}, {1, 1}})
+      .Stretch(kMouth, {{0, 1}, {0.32f, 1.35f}, {0.8f, 1.35f}, {1, 1}})
+      .Turn(kMane, Swing({0.25f, 0.85f, 6}, 9))
+      .TurnBoth(kArms, Hold(0.3f, 0.8f, 100))
+      .Turn(kTail, Hold(0.3f, 0.8f, 28))
+      .Mark("spark", {0.25f, 0.85f, 2}, {44, 20}, {78, 34})
+      .Mark("spark", {0.25f, 0.85f, 2}, {-44, 20}, {-78, 34});
+}
+
+Act DrumBelly(const Actor& bear) {
+  const Beat pats{0.18f, 0.82f, 3};
+  return Act(bear, 1)
+      .Face("happy", "smile")
+      .Turn(kFigure, Swing({0, 1}, 9))
+      .Stretch(kBody, Pulse(pats, 0.93f, 1))
+      .TurnLeft(kArms, SwingAbout(pats, 30, -50))
+      .TurnRight(kArms, SwingAbout(pats, -30, -50))
+      .TurnBoth(kEars, Swing(pats, 14))
+      .Mark("heart", {0.1f, 1}, {42, 34}, {60, 76}, 0.9f);
+}
+
+/// What each does when it is pleased with itself.
+Act PartyPiece(const Actor& monster) {
+  if (&monster.rig == &kDragon) return Flutter(monster);
+  if (&monster.rig == &kLion) return Roar(monster);
+  return &monster.rig == &kBear ? DrumBelly(monster) : Bounce(monster);
+}
+
+Act Plummet(const Actor& monster) {
+  const Beat flails{0, 0.5f, 2};
+  return Act(monster, 0.5f)
+      .Face("wide", "wail")
+      .Stretch(kFigure, {{0, 1.1f}})
+      .Turn(kFigure, Swing({0, 0.5f}, 7))
+      .TurnBoth(kArms, Swing(flails, 24, 125))
+      .TurnLeft(kLegs, Swing(flails, 26))
+      .TurnRight(kLegs, Swing(flails, -26))
+      .TurnBoth(kWings, Swing({0, 0.5f, 4}, 34))
+      .Mark("tear", {0, 0.5f}, {34, 34}, {52, 92})
+      .Mark("tear", {0, 0.5f}, {-34, 34}, {-52, 92}, 0.8f);
+}
+
 Act Tremble(const Actor& monster) {
   const Beat shivers{0, 1, 10};
   return Act(monster, 1)
@@ -195,15 +253,18 @@ Animator& AddMonsterAnimator(const Actor& monster, std::function<void()> after_d
   Animator& animator = monster.root.Add<Animator>();
   const auto add = [&animator](MonsterMood mood, const char* state, Clip clip) {
     animator.AddState(state, std::move(clip));
-    animator.FromAny(state).When("anim_tag", static_cast<int>(mood));
+    auto& way_in = animator.FromAny(state).When("anim_tag", static_cast<int>(mood));
+    if (mood != MonsterMood::kDead) way_in.When("falling", 0);
   };
   add(MonsterMood::kIdle, "idle", Rest(monster).Loop());
   add(MonsterMood::kImpatient, "impatient", Fidget(monster).Loop());
   add(MonsterMood::kTongue, "tongue", Tease(monster).Loop());
-  add(MonsterMood::kHappyIdle, "happy_idle", Bounce(monster).Loop());
+  add(MonsterMood::kHappyIdle, "happy_idle", PartyPiece(monster).Loop());
   add(MonsterMood::kScared, "scared", Tremble(monster).Loop());
   add(MonsterMood::kHappy, "happy", Laugh(monster).Loop());
   add(MonsterMood::kDead, "dead", Reel(monster).Then(std::move(after_death)));
+  animator.AddState("falling", Plummet(monster).Loop());
+  animator.FromAny("falling").When("falling", 1).Unless("anim_tag", static_cast<int>(MonsterMood::kDead));
   return animator;
 }
 

@@ -14,6 +14,8 @@
 #include "scenes/figures/creatures.h"
 #include "scenes/figures/figures.h"
 #include "scenes/templates/templates.h"
+#include "board/play/effects.h"
+#include "scenes/effects/layers.h"
 
 namespace tavrinel {
 namespace {
@@ -84,12 +86,18 @@ void BuildMonster(Object& root, const Monster& monster) {
 void BuildFlyingMonster(Object& root, const Monster& monster) {
   const float scale = 2 * monster.scale_at_goal;
   root.SetScale(scale).SetSortLayer(kSortFlyers);
+  PlaySound("move_to_end");
   Object& figure = root.AddChild("monster", monster.offset / scale).SetScale(1 / scale);
   figure.Add<Animation>(creature::Reel(BuildActor(figure, *monster.rig)).Loop());
 }
 
 void BuildFreedAnimal(Object& root, const Animal& animal) {
   root.SetSortLayer(kSortFlyers);
+  // The cage flies apart.
+  const float reach = 90 + 14 * static_cast<float>(animal.cells);
+  fx::AddLayers(root.AddChild("cage", animal.offset),
+                {fx::Swell("rays", 2 * reach, 0.6f, fx::kCream),
+                 fx::Debris("shard", 8 + animal.cells, 4 * reach, 30, {fx::kYellow, fx::kOrange})});
   Object& figure = root.AddChild("animal", animal.offset).SetScale(animal.caged_scale);
   figure.Add<Animation>(creature::Rejoice(BuildActor(figure, *animal.rig)).Loop());
   ScaleTo(figure, animal.freed_scale, 0.35f).SetEase(Ease::kOutBack);

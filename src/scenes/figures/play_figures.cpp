@@ -106,8 +106,7 @@ void BuildFigures(Object& root, BubbleManager& board) {
   AddOwl(far);
   AddBee(far);
 
-  // Behind the pots and the slingshot, and so behind all that falls.
-  Object& near = root.AddChild("figures").SetSortLayer(kSortPotBack - 1);
+  Object& near = root.AddChild("figures").SetSortLayer(kSortFigures);
   board.links.sprite_animation = &AddFox(near, board, AddChick(near));
   board.links.monster_54 = &AddOnlooker(near, board);
 }

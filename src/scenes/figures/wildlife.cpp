@@ -70,7 +70,8 @@ Act Spray(const Actor& elephant) {
 /// A flyer whose object has the scale `scale`, and whose wings beat `flaps` times a second.
 Object& AddFlyer(Object& parent, const Rig& rig, Vec2 start, float scale, int flaps,
                  std::string_view blink_state) {
-  constexpr float kDistanceShrink = 0.75f;
+  // Small enough not to be taken for something to shoot at.
+  constexpr float kDistanceShrink = 0.52f;
   Object& flyer = parent.AddChild(rig.folder, start).SetScale(scale);
   Object& body = flyer.AddChild("shenti").SetScale(kDistanceShrink / scale);
   const Actor actor = BuildActor(body, rig);
@@ -90,7 +91,7 @@ Object& AddFlyer(Object& parent, const Rig& rig, Vec2 start, float scale, int fl
 }  // namespace
 
 void AddElephant(Object& parent) {
-  Object& elephant = parent.AddChild("elephant", {200, -386}).SetScale(0.76f);
+  Object& elephant = parent.AddChild("elephant", {218, -366}).SetScale(0.6f);
   const Actor actor = BuildActor(elephant, kElephant);
   Animator& animator = elephant.Add<Animator>();
   animator.AddState("graze", Graze(actor, 4).Loop()).AddState("spray", Spray(actor).Loop());

@@ -65,9 +65,9 @@ void AddFiveBubbles(Object& panel) {
 void AddContinueOffers(const InterfaceParts& parts) {
   BoardLinks& links = parts.board.links;
   parts.layer.plan_bubble = links.planbuybubble =
-      AddContinueOffer(parts, "plan_bubble", "Out of shots!", "+5 shots", &Layer::Plan_buy_bubbles);
+      AddContinueOffer(parts, "plan_bubble", "Out of Shots!", "+5 shots", &Layer::Plan_buy_bubbles);
   parts.layer.plan_time = links.planbuytime =
-      AddContinueOffer(parts, "plan_time", "Time is up!", "+20 seconds", &Layer::Plan_buy_times);
+      AddContinueOffer(parts, "plan_time", "Time Is Up!", "+20 seconds", &Layer::Plan_buy_times);
   AddFiveBubbles(*links.planbuybubble);
   kit::AddPicture(*links.planbuytime, "clock", "ui/large/clock", kGain, 130)
       .Add<IdleMotion>(Idle{.period = 1.2f, .rock = 5});
@@ -111,12 +111,12 @@ Object& AddBoosterOffer(const InterfaceParts& parts, const BoosterOffer& offer) 
 
 void AddBoosterOffers(const InterfaceParts& parts) {
   Layer& layer = parts.layer;
-  layer.plan_clean = AddBoosterOffer(parts, {"plan_clean", "Clean bomb", "ui/play/clean_bomb",
+  layer.plan_clean = AddBoosterOffer(parts, {"plan_clean", "Rocket", "ui/play/clean_bomb",
                                              "It clears the whole column above where it lands.",
                                              &Layer::Plan_buy_Clean, &Layer::ClosePlanBuyClean});
   layer.buttonBuyClean = layer.plan_clean->Child("buy");
   layer.buttonBuyCleanNagtive = layer.plan_clean->Child("greyed");
-  layer.plan_clour = AddBoosterOffer(parts, {"plan_clour", "Rainbow bubble", "ui/play/rainbow",
+  layer.plan_clour = AddBoosterOffer(parts, {"plan_clour", "Rainbow Bubble", "ui/play/rainbow",
                                              "It pops every colour that it touches.",
                                              &Layer::Plan_buy_color, &Layer::ClosePlanBuyColor});
   layer.buttonBuyColor = layer.plan_clour->Child("buy");
@@ -125,7 +125,7 @@ void AddBoosterOffers(const InterfaceParts& parts) {
 
 void AddNoCoinNotice(const InterfaceParts& parts) {
   Object& panel = kit::AddPanel(parts.root, "plan_no_coin",
-                                {.heading = "Oh no!", .size = {360, 300}, .dimmed = true});
+                                {.heading = "Oh No!", .size = {360, 300}, .dimmed = true});
   kit::AddIllustration(panel, "ui/large/coins", {0, 18}, 120);
   AddLabel(panel, "words", "Not enough coins", kit::BodyText(28), {0, -82});
   parts.layer.plan_no_coin = panel;

@@ -2,6 +2,7 @@
 #include "engine/graphics/shapes.h"
 #include "scenes/play/interface_parts.h"
 #include "ui/play/win_stars.h"
+#include "ui/play/readouts.h"
 
 namespace tavrinel {
 namespace {
@@ -9,10 +10,32 @@ namespace {
 using kit::Hue;
 using Layer = MainLayerManager;
 
+/// Tells of the win while the board falls, well before the win panel comes.
+Object& AddCheer(const InterfaceParts& parts) {
+  Object& cheer = parts.root.AddChild("cheer", {0, 110}).SetSortLayer(kSortFlyers).SetActive(false);
+  Object& sign = cheer.AddChild("sign");
+  kit::AddRays(sign, {0, 30}, 340);
+  for (const float side : {-1.0f, 1.0f}) {
+    kit::AddPicture(sign, "star", "ui/large/star", {side * 136, 50}, 64).SetLocalRotation(side * -18);
+  }
+  kit::AddPicture(sign, "fox", "figures/stills/fox_head", {0, 84}, 130)
+      .Add<IdleMotion>(Idle{.period = 0.9f, .rock = 6});
+  kit::AddPicture(sign, "ribbon", "ui/kit/ribbon", {0, -10}, 420);
+  AddLabel(sign, "words", "Level Clear!", kit::GoldText(48), {0, 2});
+  AddSparkBurst(cheer, 150);
+  cheer.Add<Animation>(
+      Clip(3.9f)
+          .Scale("sign", {{0.15f, 0}, {0.6f, 1, Ease::kOutBack}, {3.55f, 1}, {3.9f, 0, Ease::kInBack}})
+          .Turn("sign", {{0.15f, -14}, {0.6f, 3}, {1.6f, -2}, {2.6f, 2}, {3.55f, 0}})
+          .AtEnd([&cheer] { cheer.SetActive(false); }));
+  return cheer;
+}
+
 void AddWhiteFlash(const InterfaceParts& parts) {
   Object& flash = parts.root.AddChild("winWhite").SetSortLayer(kSortFlyers).SetActive(false);
   flash.Add<Rectangle>(kWholeScreen, Color{});
   flash.Add<Animation>(Clip(0.3f).Fade("", {{0, 0.3f}, {0.06f, 0.85f}, {0.3f, 0}}));
+  flash.Add<WhenShown>([&cheer = AddCheer(parts)] { cheer.SetActive(true); });
   parts.board.links.winWhitePrefab = flash;
 }
 
@@ -109,7 +132,7 @@ void AddLossPanel(const InterfaceParts& parts) {
 
 void AddNoHeartPanel(const InterfaceParts& parts) {
   Object& panel = kit::AddPanel(parts.root, "plan_nolife",
-                                {.heading = "No hearts left", .size = {400, 420}, .dimmed = true});
+                                {.heading = "Out of Hearts", .size = {400, 420}, .dimmed = true});
   kit::AddIllustration(panel, "ui/large/heart_broken", {0, 72}, 130);
   AddLabel(panel, "words", "Take a little rest. A new heart grows every ten minutes.",
            kit::BodyText(25, 320), {0, -44});

@@ -27,8 +27,9 @@ void AddBackground(Object& root, BoardLinks& links) {
 /// A leafy beam, or a spiked press on two chains.
 void AddCeiling(Object& root, BubbleManager& board) {
   constexpr Vec2 kLowerEdge{0.5f, 0};
-  Object& ceiling = root.AddChild("Ceiling").SetSortLayer(kSortPotBack);
+  Object& ceiling = root.AddChild("Ceiling").SetSortLayer(kSortBehindBoard);
   Sprite& canopy = AddSprite(ceiling, "canopy", "scenery/canopy", {0, -14}).SetPivot(kLowerEdge);
+  if (!board.links.gameBGControl->by_day()) canopy.color = Color::Hex(0x7484c4);
   ceiling.Add<Ceiling>(board, canopy.object());
 
   Object& press = ceiling.AddChild("TopParent").SetActive(false);
@@ -41,7 +42,7 @@ void AddCeiling(Object& root, BubbleManager& board) {
 
 void AddDangerLine(Object& root, BoardLinks& links) {
   const Vec2 place{0, -250};
-  Object& line = root.AddChild("pressLine", place).SetSortLayer(kSortPotBack).SetActive(false);
+  Object& line = root.AddChild("pressLine", place).SetSortLayer(kSortBehindBoard).SetActive(false);
   links.pressLine = line;
   links.underPressTrans = root.AddChild("underPressTrans", place);
   links.blueLine = AddSprite(line, "blueLine", "scenery/danger_line_blue").object();
@@ -51,11 +52,11 @@ void AddDangerLine(Object& root, BoardLinks& links) {
 void AddEnergyField(Object& root, BoardLinks& links) {
   Object& field = AddSprite(root, "energyField", "pieces/energy_field", {0, 206}).object();
   field.Add<IdleMotion>(Idle{.period = 3, .swell = 0.012f, .spin = 8});
-  links.energyField = field.SetScale(2.1f).SetSortLayer(kSortPotBack).SetActive(false);
+  links.energyField = field.SetScale(2.1f).SetSortLayer(kSortBehindBoard).SetActive(false);
 }
 
 void AddRewardGlow(Object& root, BoardLinks& links) {
-  Object& glow = root.AddChild("five_battle_effect", {0, -360}).SetSortLayer(kSortPotBack);
+  Object& glow = root.AddChild("five_battle_effect", {0, -360}).SetSortLayer(kSortBehindBoard);
   AddSprite(glow, "rays", "effects/rays")
       .SetSize({330, 330})
       .SetColor(fx::kYellow)

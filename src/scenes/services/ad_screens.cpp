@@ -77,8 +77,8 @@ Object& AddFullScreen(std::string name) {
                                                    Color::Hex(0x8fd5f7)});
 
   Object& glow = page.AddChild("glow");
-  glow.alpha = 0.45f;
-  kit::AddRays(glow, {0, 60}, 900);
+  glow.alpha = 0.3f;
+  kit::AddRays(glow, {0, 60}, 900).Get<Sprite>()->SetAdditive();
   auto& fit = page.Add<CameraAdjust>();
   fit.IsSetBg = true;
   fit.BgTrans = glow;
@@ -111,6 +111,7 @@ class AdScreens : public HouseAdScreens {
     Object& strip = AddAnchored(banner, "strip", side, -side * (kit::kBannerHeight - 1) / 2.0f);
     AddSprite(strip, "plank", "ui/services/banner").flip_y = side.y > 0;
     strip.AddChild("tip", {0, side.y}).Add<BannerTips>();
+    strip.Add<Popup>(Popup::Motion::kFade);
     return banner;
   }
 

@@ -3,6 +3,8 @@
 #include "engine/graphics/shapes.h"
 #include "engine/widgets/grid.h"
 #include "scenes/kit/kit.h"
+#include "engine/scene/modal.h"
+#include "ui/popup.h"
 
 namespace tavrinel {
 
@@ -20,6 +22,12 @@ Sprite& AddPortrait(Object& parent, std::string_view stand_in, Vec2 position, fl
   Sprite& picture = AddSprite(parent, "Icon", stand_in, position).SetSize(Vec2{size * 0.86f});
   kit::AddPicture(parent, "frame", "ui/services/frame", position, size);
   return picture;
+}
+
+void Dismiss(Object& page, Object& front) {
+  page.Remove<Modal>();
+  HidePanel(&front);
+  page.DestroyAfter(Popup::kCloseTime);
 }
 
 }  // namespace tavrinel

@@ -29,4 +29,7 @@ void OpenLeaderboards(const LocalPlayGames& games);
 
 inline constexpr const char* kFriendStandIn = "ui/services/friend";
 
+/// Ends a page that the game waits behind: the game goes on at once, while `front` eases out.
+void Dismiss(Object& page, Object& front);
+
 }  // namespace tavrinel

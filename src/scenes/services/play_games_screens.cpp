@@ -21,7 +21,7 @@ Object& OpenSystemPanel(std::string name, std::string_view heading) {
   Object& page = kit::AddLayer(scene().kept_root(), std::move(name), kSortSystem);
   const auto close = [&page] {
     PlayClick();
-    page.Destroy();
+    Dismiss(page, *page.Child("panel"));
   };
   page.Add<Modal>(close);
   const kit::PanelStyle style{.heading = heading, .size = {440, 660}, .on_close = close, .dimmed = true, .sort_layer = kSortSystem};

@@ -6,6 +6,7 @@
 #include "services/play_games/google_friends_list.h"
 #include "services/play_games/google_login.h"
 #include "services/play_games/play_games.h"
+#include "ui/popup.h"
 
 namespace tavrinel {
 namespace {
@@ -37,7 +38,10 @@ void BuildFriendRow(Object& row) {
 
 void AddSignedInPanel(Object& root, GoogleLogin& login) {
   Object& panel = kit::AddPanel(root, "GameCenterPanel",
-      {.heading = "Your Profile", .size = {390, 450}, .on_close = [&login] { login.closeGooglePanel(); }, .dimmed = true});
+      {.heading = "Your Profile", .size = {390, 450}, .on_close = [&login] {
+login.closeGooglePanel();
+EaseOutHidden(*login.GameCenterPanel);
+}, .dimmed = true});
   kit::AddRays(panel, {0, 92}, 200);
   Sprite& portrait = AddPortrait(panel, kFriendStandIn, {0, 92}, 124);
   panel.Add<PlayerCard>(portrait, AddLabel(panel, "name", "", kit::GoldText(34, 310), {0, 2}));

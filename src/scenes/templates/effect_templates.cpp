@@ -12,6 +12,7 @@
 #include "scenes/templates/templates.h"
 #include "scenes/tutorial/pages.h"
 #include "ui/idle_motion.h"
+#include "board/decor/swell_in.h"
 
 namespace tavrinel {
 namespace {
@@ -48,10 +49,19 @@ void Trail(Object& trail) {
                      .order = -4}});
 }
 
-void Bolt(Object& bolt) { bolt.SetSortLayer(kSortEffects).Add<Lightning>(); }
+void Bolt(Object& bolt) {
+  auto& lightning = bolt.SetSortLayer(kSortEffects).Add<Lightning>();
+  lightning.glow = Color::Hex(0x5a4bff);
+  lightning.width = 6;
+  lightning.jaggedness = 24;
+}
 
 void Splatter(Object& splatter) {
-  splatter.SetSortLayer(kSortSplatter).Add<SplashEffect>(splatter.Add<Sprite>());
+  auto& paint = splatter.SetSortLayer(kSortSplatter).Add<SplashEffect>(splatter.Add<Sprite>());
+  paint.MinScale = 0.6f;
+  paint.MaxScale = 1.1f;
+  paint.MinIntensity = 0.94f;
+  splatter.Add<SwellIn>();
 }
 
 void PotSplash(Object& splash) {

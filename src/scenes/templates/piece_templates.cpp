@@ -10,6 +10,9 @@
 #include "scenes/templates/piece_parts.h"
 #include "scenes/templates/templates.h"
 #include "ui/idle_motion.h"
+#include "board/decor/swell_in.h"
+#include "engine/core/random.h"
+#include "engine/motion/tween.h"
 
 namespace tavrinel {
 namespace {
@@ -76,7 +79,15 @@ void BuildRope(Object& root) {
 
 void BuildScorePop(Object& root) {
   root.SetSortLayer(kSortEffects);
-  for (Ref<Sprite>& digit : root.Add<FractionScript>().digits) digit = AddSprite(root, "digit", "");
+  auto& pop = root.Add<FractionScript>();
+  for (int i = 0; PictureRef& figure : pop.figures) {
+    figure = pictures().Get("digits/digit_" + std::to_string(i++));
+  }
+  // Off the middle, so that those of a shower do not all lie on each other.
+  Object& number = root.AddChild("number", {looks_rng().Between(-36, 36), looks_rng().Between(0, 24)});
+  for (Ref<Sprite>& digit : pop.digits) digit = AddSprite(number, "digit", "");
+  number.Add<SwellIn>();
+  FadeTo(number, 0, 0.15f).SetDelay(0.35f);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "scenes/play/play_scene.h"
 #include "ui/tutorial/endanim.h"
 #include "ui/tutorial/panel_guide.h"
+#include "ui/play/readouts.h"
+#include "board/play/effects.h"
 
 namespace tavrinel {
 namespace {
 
 Object& AddFox(Object& frame, std::string name, std::string_view picture) {
-  Object& fox = kit::AddPicture(frame, std::move(name), picture, {-150, -252}, 160);
+  Object& fox = kit::AddPicture(frame, std::move(name), picture, {-150, -266}, 156);
   fox.Add<IdleMotion>(Idle{.period = 2.4f, .swell = 0.015f, .rock = 2});
   return fox;
 }
@@ -43,6 +45,7 @@ void AddFrame(Object& host, PanelGuide& guide) {
 Object& AddGift(Object& host) {
   Object& gift = host.AddChild("panleGive").SetSpace(Space::kWorld).SetActive(false);
   gift.Add<Popup>();
+  gift.Add<WhenShown>([] { PlaySound("reward_sound"); });
   AddSprite(gift, "shade", "effects/glow", {0, 130}).SetSize({1100, 900}).SetColor(Color::Hex(0x1c1030, 0.85f));
   kit::AddRays(gift, {0, 130}, 520);
   AddSprite(gift, "box", "scenery/gift_box", {0, 10});

@@ -38,7 +38,7 @@ const Task* TaskOf(int kind) {
       {"TaskStar", "Collect {} stars", {50, 100, 200, 300}, 5, [](int) { return StarSum(); }},
       {"TaskLevelStar", "Win 3 stars in level {}", {15, 22, 36, 90, 109}, 9, [](int level) { return Data().getLevelStar(level); }, 3},
       {"TaskRainbow", "Fire {} rainbow bubbles", {20}, 14, [](int) { return Data().getRainbowNumber(); }},
-      {"TaskClean", "Fire {} clean bombs", {20}, 15, [](int) { return Data().getCleanNumber(); }},
+      {"TaskClean", "Fire {} rockets", {20}, 15, [](int) { return Data().getCleanNumber(); }},
       {"TaskExchange", "Swap bubbles {} times", {100, 600}, 16, [](int) { return Data().getExchangeNumber(); }},
       {"TaskShoot", "Shoot {} bubbles", {5000, 10000}, 18, [](int) { return Data().getShootNumber(); }},
       {"TaskBatter", "Make {} streaks of five", {500}, 20, [](int) { return Data().getBatterNumber(); }},

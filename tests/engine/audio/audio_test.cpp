@@ -222,6 +222,26 @@ TEST_F(MixerTest, PausedMusicGoesOnWhereItWasAndAnOldVoiceCannotStopANewOne) {
   EXPECT_LT(LargestDifference(Stretch(heard.begin(), end), unbroken), 0.001f);
 }
 
+TEST_F(MixerTest, MusicFadesAwayBeforeItsSuccessorBegins) {
+  ASSERT_NO_FATAL_FAILURE(Open("2"));
+  const Voice voice = mixer_->Play(Built("gamebgclip"), 1, true);
+  Record(0.5f);
+  mixer_->StopSoftly(voice);
+  mixer_->Play(Built("title_music"), 0, true);
+  mixer_->Advance(Mixer::kFadeSeconds / 2);
+  Record(1);
+  mixer_->Advance(Mixer::kFadeSeconds);
+  Record(0.5f);
+
+  const Samples heard = Heard();
+  const Samples whole = Decode(Built("gamebgclip"));
+  const auto end = static_cast<std::size_t>(std::ranges::search_n(heard, kSecond / 4, 0.f).begin() - heard.begin());
+  ASSERT_GT(end, kSecond);
+  ASSERT_LT(end, std::min(heard.size(), whole.size()));
+  const Stretch last = Stretch(whole).subspan(end - kSecond / 2, kSecond / 2);
+  EXPECT_NEAR(Dot(last, Stretch(heard).subspan(end - kSecond / 2)) / Dot(last, last), 0.25, 0.02);
+}
+
 TEST_F(MixerTest, WithoutADeviceClipsAreStillKnown) {
   setenv("SDL_AUDIODRIVER", "unplugged", 1);
   Audio silent(ClipFolder(), true);
