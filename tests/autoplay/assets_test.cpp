@@ -1,7 +1,5 @@
 // Plays through the whole game, and compares what it asked for with what there is.
 
-#include <fmt/format.h>
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,9 +30,11 @@ struct Ledger {
 
 void Note(Names& names, const auto& more) { names.insert(more.begin(), more.end()); }
 
-Names Without(Names names, const Names& others) {
-  std::erase_if(names, [&others](const std::string& name) { return others.contains(name); });
-  return names;
+/// Those of `names` that `others` lacks, in one line.
+std::string Lacking(const Names& names, const Names& others) {
+  std::string line;
+  for (const std::string& name : names) line += others.contains(name) ? "" : name + " ";
+  return line;
 }
 
 /// Poses the scene as drawing would, which is when clips look for their parts and pictures.
@@ -43,7 +43,7 @@ class Onlooker : public Component {
   explicit Onlooker(Ledger& animations) : animations_(animations) {}
 
  private:
-  static constexpr int kFramesBetweenLooks = 6;
+  static constexpr int kFramesBetweenLooks = 8;
 
   void Update() override {
     if (++frames_ % kFramesBetweenLooks != 0) return;
@@ -75,12 +75,6 @@ TEST(Assets, TheGameHasAllThatItAsksForAndNothingElse) {
             Note(templates.asked_for, scene().used_templates());
           }};
   TourEverything(tour);
-  // Clumsier hands, for what the game does about mistakes.
-  for (int level = 10; level <= G::GameMaxLevel; level += 2) {
-    const Visit visit(tour, {.levels_passed = level - 1}, WithoutAds(), level);
-    robot::RunFrames(1);
-    PlayOpenLevel(*MakePlayer(level % 20 == 0 ? Skill::kRandom : Skill::kCasual, level));
-  }
   tour.hour = 23;
   TourPlayPanels(tour);
   {
@@ -90,10 +84,20 @@ TEST(Assets, TheGameHasAllThatItAsksForAndNothingElse) {
     CaptureFrame();
   }
 
-  for (const Ledger& kind : {art, clips, templates, animations}) {
-    EXPECT_THAT(kind.present, testing::Not(testing::IsEmpty()));
-    EXPECT_EQ(fmt::format("{}", fmt::join(Without(kind.asked_for, kind.present), " ")), "") << "missing";
-    EXPECT_EQ(fmt::format("{}", fmt::join(Without(kind.present, kind.asked_for), " ")), "") << "unused";
+  // What only a mistake or a lucky shot brings out takes more games, from all over the map.
+  const std::array kinds{&art, &clips, &templates, &animations};
+  const auto all_used = [](const Ledger* kind) { return std::ranges::includes(kind->asked_for, kind->present); };
+  for (int game = 0; game < 3 * G::GameMaxLevel && !std::ranges::all_of(kinds, all_used); ++game) {
+    const int level = game * 137 % G::GameMaxLevel + 1;
+    const Visit visit(tour, {.levels_passed = level - 1}, WithoutAds(), level);
+    robot::RunFrames(1);
+    PlayOpenLevel(*MakePlayer(game % 7 == 0 ? Skill::kRandom : Skill::kCasual, game));
+  }
+
+  for (const Ledger* kind : kinds) {
+    EXPECT_FALSE(kind->present.empty());
+    EXPECT_EQ(Lacking(kind->asked_for, kind->present), "") << "are missing";
+    EXPECT_EQ(Lacking(kind->present, kind->asked_for), "") << "are never used";
   }
 }
 

@@ -103,6 +103,7 @@ class CrossPromotion : public Promotion {
   }
 
   static void ReturnToTheTitle() {
+    robot::Run(0.2f);
     scene().Load("MainStartScene");
     robot::RunFrames(2);
   }

@@ -61,6 +61,7 @@ TEST_F(ServicesOnMap, APassedLevelShowsOnBothScreensAlsoInTheNextRun) {
   EXPECT_EQ(TextOf("Trail Finder/progress"), "10 / 30");
   EXPECT_EQ(Shown("Achievements/rows")->children().size(), 28U);
   robot::PressEscape();
+  robot::Run(0.2f);
 
   Use("leaderboards");
   EXPECT_EQ(TextOf("place1/score"), "10");

@@ -181,7 +181,7 @@ Act Roar(const Actor& lion) {
 Act DrumBelly(const Actor& bear) {
   const Beat pats{0.18f, 0.82f, 3};
   return Act(bear, 1)
-      .Face("happy", "smile")
+      .Face("happy", "grin")
       .Turn(kFigure, Swing({0, 1}, 9))
       .Stretch(kBody, Pulse(pats, 0.93f, 1))
       .TurnLeft(kArms, SwingAbout(pats, 30, -50))

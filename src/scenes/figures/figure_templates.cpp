@@ -97,7 +97,7 @@ void BuildFreedAnimal(Object& root, const Animal& animal) {
   const float reach = 90 + 14 * static_cast<float>(animal.cells);
   fx::AddLayers(root.AddChild("cage", animal.offset),
                 {fx::Swell("rays", 2 * reach, 0.6f, fx::kCream),
-                 fx::Debris("shard", 8 + animal.cells, 4 * reach, 30, {fx::kYellow, fx::kOrange})});
+                 fx::Debris("confetti", 10 + animal.cells, 5 * reach, 30, {fx::kYellow, fx::kOrange})});
   Object& figure = root.AddChild("animal", animal.offset).SetScale(animal.caged_scale);
   figure.Add<Animation>(creature::Rejoice(BuildActor(figure, *animal.rig)).Loop());
   ScaleTo(figure, animal.freed_scale, 0.35f).SetEase(Ease::kOutBack);

@@ -14,11 +14,11 @@ using Layer = MainLayerManager;
 Object& AddCheer(const InterfaceParts& parts) {
   Object& cheer = parts.root.AddChild("cheer", {0, 110}).SetSortLayer(kSortFlyers).SetActive(false);
   Object& sign = cheer.AddChild("sign");
-  kit::AddRays(sign, {0, 30}, 340);
+  kit::AddRays(sign, {0, 30}, 340).Get<Sprite>()->SetAdditive();
   for (const float side : {-1.0f, 1.0f}) {
     kit::AddPicture(sign, "star", "ui/large/star", {side * 136, 50}, 64).SetLocalRotation(side * -18);
   }
-  kit::AddPicture(sign, "fox", "figures/stills/fox_head", {0, 84}, 130)
+  kit::AddPicture(sign, "fox", "figures/stills/fox_head", {0, 94}, 130)
       .Add<IdleMotion>(Idle{.period = 0.9f, .rock = 6});
   kit::AddPicture(sign, "ribbon", "ui/kit/ribbon", {0, -10}, 420);
   AddLabel(sign, "words", "Level Clear!", kit::GoldText(48), {0, 2});

@@ -34,6 +34,7 @@ void AddCrossPromotion(Object& root) {
   const auto close = [&promo] {
     PlayClick();
     promo.HidePromoWindow();
+    EaseOutHidden(*promo.PromoWindow);
     promo.UpdatePromoSprite();  // so that the next picture is there when its turn comes
   };
   Object& window = kit::AddPanel(

@@ -51,7 +51,7 @@ TEST_F(CatchersTest, PotShowsItsScoreWithoutLeadingZeros) {
   DropAt({158, -400}, 1);
   ASSERT_TRUE(robot::RunUntil([] { return Find("ScorePopPerfab(Clone)"); }, 2));
   std::string shown;
-  for (const auto& digit : Find("ScorePopPerfab(Clone)")->children()) {
+  for (const auto& digit : Find("ScorePopPerfab(Clone)")->Child("number")->children()) {
     if (digit->shown()) shown += digit->Get<Sprite>()->path().back();
   }
   EXPECT_EQ(shown, "200");
