@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
 #include "engine/backend/frame_pacer.h"
 #include "engine/backend/window.h"
 #include "engine/core/calendar.h"
@@ -24,7 +25,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "engine/widgets/press_area.h"
-#include "engine/audio/mixer.h"
 
 namespace tavrinel {
 

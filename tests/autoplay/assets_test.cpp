@@ -7,15 +7,15 @@
 #include <set>
 
 #include "autoplay/gallery_visit.h"
-#include "engine/audio/audio.h"
-#include "engine/graphics/pictures.h"
-#include "engine/motion/clip_player.h"
-#include "engine/scene/scene.h"
-#include "engine/storage/resources.h"
 #include "autoplay/session.h"
 #include "board/state/g.h"
-#include "engine/robot/robot.h"
+#include "engine/audio/audio.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/pictures.h"
+#include "engine/motion/clip_player.h"
+#include "engine/robot/robot.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/resources.h"
 
 namespace tavrinel::autoplay {
 namespace {
@@ -86,7 +86,9 @@ TEST(Assets, TheGameHasAllThatItAsksForAndNothingElse) {
 
   // What only a mistake or a lucky shot brings out takes more games, from all over the map.
   const std::array kinds{&art, &clips, &templates, &animations};
-  const auto all_used = [](const Ledger* kind) { return std::ranges::includes(kind->asked_for, kind->present); };
+  const auto all_used = [](const Ledger* kind) {
+    return std::ranges::includes(kind->asked_for, kind->present);
+  };
   for (int game = 0; game < 3 * G::GameMaxLevel && !std::ranges::all_of(kinds, all_used); ++game) {
     const int level = game * 137 % G::GameMaxLevel + 1;
     const Visit visit(tour, {.levels_passed = level - 1}, WithoutAds(), level);

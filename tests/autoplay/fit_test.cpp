@@ -50,7 +50,8 @@ std::vector<const Button*> OpenButtons() {
   std::vector<const Button*> buttons;
   for (const Button* button : FindComponents<Button>()) {
     const PressArea* topmost = pointer().AreaAt(robot::CentreOf(*button));
-    const bool level_with_it = dynamic_cast<const Button*>(topmost) && topmost->object().sort_layer() == button->object().sort_layer();
+    const bool level_with_it = dynamic_cast<const Button*>(topmost) &&
+                               topmost->object().sort_layer() == button->object().sort_layer();
     if (!topmost || level_with_it) buttons.push_back(button);
   }
   return buttons;

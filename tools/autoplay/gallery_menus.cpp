@@ -26,7 +26,8 @@ void ScrollTo(int level, int from_level) {
   const Vec2 middle{400, 700};
   const Vec2 stroke{0, level > from_level ? -300 : 300};
   for (int strokes = 0; !robot::CanTap(fmt::format("Map/{}", level)); ++strokes) {
-    if (strokes > G::GameMaxLevel) throw robot::Failure(fmt::format("no level {} on the map", level));
+    if (strokes > G::GameMaxLevel)
+      throw robot::Failure(fmt::format("no level {} on the map", level));
     robot::Drag(middle, middle + stroke, 0.4f);
   }
 }

@@ -82,7 +82,8 @@ void SeePause(const TourOptions& options) {
 }
 
 void SeeLossForShots(const TourOptions& options) {
-  const Visit visit(options, {.levels_passed = 6, .hearts = 2, .coins = 0}, Settings(), kPlainLevel);
+  const Visit visit(options, {.levels_passed = 6, .hearts = 2, .coins = 0}, Settings(),
+                    kPlainLevel);
   Shorten(1, kTopRow, G::cols);
   robot::RunFrames(1);
   Fire(20);
@@ -163,7 +164,8 @@ void PlayThrough(const TourOptions& options, int level, const std::string& sight
 /// Such as "levels/090_type_3_hung".
 std::string SightOf(int level, const LevelHeader& header) {
   constexpr const char* kSubBoards[] = {"", "_rotating", "_hung"};
-  return fmt::format("levels/{:03}_type_{}{}", level, header.game_type, kSubBoards[header.add_type]);
+  return fmt::format("levels/{:03}_type_{}{}", level, header.game_type,
+                     kSubBoards[header.add_type]);
 }
 
 /// Lays pieces out in rows, each over its code.
@@ -176,7 +178,8 @@ void SeeSheet(const Visit& visit, const std::string& sight, const std::vector<in
     const Vec2 place{(slot.x - static_cast<float>(columns - 1) / 2) * cell.x,
                      650 - (slot.y + 0.5f) * cell.y};
     Board().factory.GetOneBubbleAtPosition(place, TypeOf(code), &sheet);
-    AddLabel(sheet, "code", std::to_string(code), kit::OutlinedText(22), place - Vec2{0, cell.y / 2 - 14});
+    AddLabel(sheet, "code", std::to_string(code), kit::OutlinedText(22),
+             place - Vec2{0, cell.y / 2 - 14});
     ++i;
   }
   visit.See(sight, 0.1f);
@@ -211,8 +214,8 @@ void TourPieces(const TourOptions& options) {
   robot::Run(5);
   for (const auto& part : scene().root().children()) part->alpha = 0;
   SeeSheet(visit, "pieces/small",
-           {1,  2,  3,  4,  5,  6,  21, 22, 23, 24, 25, 26, 61, 62, 63, 64, 65, 66, 81, 82,
-            83, 84, 85, 86, 11, 12, 13, 14, 15, 31, 52, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+           {1,  2,  3,  4,  5,  6,  21, 22, 23, 24,  25,  26,  61, 62, 63, 64, 65, 66, 81, 82,
+            83, 84, 85, 86, 11, 12, 13, 14, 15, 31,  52,  32,  33, 34, 35, 36, 37, 38, 39, 40,
             46, 50, 41, 42, 43, 44, 45, 51, 47, 206, 207, 208, 92, 94, 96, 53, 54, 59, 60},
            6, {130, 130});
   SeeSheet(visit, "pieces/large", {48, 201, 202, 203, 204, 205, 55, 56, 69, 74, 77, 71, 91, 93, 95},

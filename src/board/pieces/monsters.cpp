@@ -2,11 +2,11 @@
 
 #include "board/play/bubble_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/sort_layers.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/physics.h"
-#include "board/state/sort_layers.h"
 
 namespace tavrinel {
 namespace {
@@ -79,7 +79,9 @@ void BigMonsterAnimMashineController::Utter(MonsterMood antic) {
 }
 
 MonsterAnimMashineController::MonsterAnimMashineController(BubbleType kind)
-    : MonsterController(looks_rng().Range(1, kAntics + 1)), MonsterTag(kind), body_(object().parent()->Get<RigidBody>()) {}
+    : MonsterController(looks_rng().Range(1, kAntics + 1)),
+      MonsterTag(kind),
+      body_(object().parent()->Get<RigidBody>()) {}
 
 void MonsterAnimMashineController::happy() {
   if (mood() == MonsterMood::kDead) return;

@@ -25,6 +25,8 @@ void FractionScript::changeNUM(int fraction_num) {
   }
 }
 
-void FractionScript::RemoveSprite() { MoveBy(object(), {0, 80}, 0.5f).SetEase(Ease::kLinear).Snap(); }
+void FractionScript::RemoveSprite() {
+  MoveBy(object(), {0, 80}, 0.5f).SetEase(Ease::kLinear).Snap();
+}
 
 }  // namespace tavrinel

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/scene/object.h"
 #include "engine/graphics/pictures.h"
+#include "engine/scene/object.h"
 
 namespace tavrinel {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/decor/launcher_character.h"
+#include "board/decor/swell_in.h"
 #include "board/play/bubble_manager.h"
 #include "board/play/launcher.h"
 #include "board/state/game_data_manager.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/label.h"
-#include "board/decor/swell_in.h"
 
 namespace tavrinel {
 

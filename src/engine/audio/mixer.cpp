@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -142,7 +142,8 @@ Voice Mixer::PlayStreamed(const std::string& path, int volume, int repeats) {
     LogWarning("Cannot play {}: {}", path, Mix_GetError());
     return Voice::kNone;
   }
-  stream_ = std::make_unique<Stream>(Stream{Voice{++voices_made_}, {music, Mix_FreeMusic}, volume, repeats});
+  stream_ = std::make_unique<Stream>(
+      Stream{Voice{++voices_made_}, {music, Mix_FreeMusic}, volume, repeats});
   if (!leaving_) ChangeOver();
   return stream_->voice;
 }

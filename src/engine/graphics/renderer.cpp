@@ -2,9 +2,9 @@
 
 #include <tuple>
 
+#include "engine/graphics/pictures.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
-#include "engine/graphics/pictures.h"
 
 namespace tavrinel {
 namespace {
@@ -47,7 +47,8 @@ void DrawBars(Canvas& canvas) {
       const float inner = std::round(static_cast<float>(i - 1) * plank + 4 * unit);
       for (const auto& [from, to] : {std::pair{game.min.x - outer, game.min.x - inner},
                                      std::pair{game.max.x + inner, game.max.x + outer}}) {
-        canvas.Rect(nullptr, {{from, 0}, {to, window.y}}, Color::Hex(0x5c3417) * light, Color::Hex(0xa5662f) * light);
+        canvas.Rect(nullptr, {{from, 0}, {to, window.y}}, Color::Hex(0x5c3417) * light,
+                    Color::Hex(0xa5662f) * light);
       }
     }
     band(22, 0x2a1405, 0x1a0c03);

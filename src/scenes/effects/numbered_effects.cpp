@@ -198,7 +198,7 @@ constexpr Effect kEffects[] = {
     {G::effect_hengpaiboom, kCarried,
      [](Object& e) {
        Glow(e, kCleanShot, "effects/rays", {kBlue, kFrost});
- AddEffect(e, G::effect_getcleanboom, {0, 0}, 0);
+       AddEffect(e, G::effect_getcleanboom, {0, 0}, 0);
      }},
     {G::effect_cleanboom, kCarried,
      [](Object& e) {
@@ -207,7 +207,7 @@ constexpr Effect kEffects[] = {
     {G::effect_colorboom, kCarried,
      [](Object& e) {
        Glow(e, kRainbowShot, "effects/swirl", {kPink, kTeal, kWhite});
- AddEffect(e, G::effect_getcaihongboom, {0, 0}, 0);
+       AddEffect(e, G::effect_getcaihongboom, {0, 0}, 0);
      }},
 
     {G::effect_binboom, 0.8f,

@@ -264,7 +264,9 @@ Animator& AddMonsterAnimator(const Actor& monster, std::function<void()> after_d
   add(MonsterMood::kHappy, "happy", Laugh(monster).Loop());
   add(MonsterMood::kDead, "dead", Reel(monster).Then(std::move(after_death)));
   animator.AddState("falling", Plummet(monster).Loop());
-  animator.FromAny("falling").When("falling", 1).Unless("anim_tag", static_cast<int>(MonsterMood::kDead));
+  animator.FromAny("falling")
+      .When("falling", 1)
+      .Unless("anim_tag", static_cast<int>(MonsterMood::kDead));
   return animator;
 }
 

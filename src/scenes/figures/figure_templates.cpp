@@ -3,6 +3,7 @@
 #include "board/decor/wildlife.h"
 #include "board/grid/bubble.h"
 #include "board/pieces/monsters.h"
+#include "board/play/effects.h"
 #include "board/state/g.h"
 #include "board/state/sort_layers.h"
 #include "engine/graphics/sprite.h"
@@ -11,11 +12,10 @@
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "scenes/effects/layers.h"
 #include "scenes/figures/creatures.h"
 #include "scenes/figures/figures.h"
 #include "scenes/templates/templates.h"
-#include "board/play/effects.h"
-#include "scenes/effects/layers.h"
 
 namespace tavrinel {
 namespace {
@@ -95,9 +95,10 @@ void BuildFreedAnimal(Object& root, const Animal& animal) {
   root.SetSortLayer(kSortFlyers);
   // The cage flies apart.
   const float reach = 90 + 14 * static_cast<float>(animal.cells);
-  fx::AddLayers(root.AddChild("cage", animal.offset),
-                {fx::Swell("rays", 2 * reach, 0.6f, fx::kCream),
-                 fx::Debris("confetti", 10 + animal.cells, 5 * reach, 30, {fx::kYellow, fx::kOrange})});
+  fx::AddLayers(
+      root.AddChild("cage", animal.offset),
+      {fx::Swell("rays", 2 * reach, 0.6f, fx::kCream),
+       fx::Debris("confetti", 10 + animal.cells, 5 * reach, 30, {fx::kYellow, fx::kOrange})});
   Object& figure = root.AddChild("animal", animal.offset).SetScale(animal.caged_scale);
   figure.Add<Animation>(creature::Rejoice(BuildActor(figure, *animal.rig)).Loop());
   ScaleTo(figure, animal.freed_scale, 0.35f).SetEase(Ease::kOutBack);

@@ -1,6 +1,6 @@
 #include "scenes/play/interface_parts.h"
-#include "ui/play/share_sheet.h"
 #include "ui/play/readouts.h"
+#include "ui/play/share_sheet.h"
 #include "ui/popup.h"
 
 namespace tavrinel {
@@ -64,9 +64,10 @@ void AddExitPrompt(const InterfaceParts& parts) {
                                  .size = {400, 420},
                                  .on_close = parts.Call(&Layer::gameexitcontinue),
                                  .dimmed = true,
- .sort_layer = kSortPanels + 20});
+                                 .sort_layer = kSortPanels + 20});
   // The back key opens it over the bare board; the drawer has dimmed that already.
-  panel.Add<WhenShown>([&layer, &dimmer = *panel.Child("dimmer")] { dimmer.SetActive(!IsPanelOpen(layer.planBG)); });
+  panel.Add<WhenShown>(
+      [&layer, &dimmer = *panel.Child("dimmer")] { dimmer.SetActive(!IsPanelOpen(layer.planBG)); });
   const auto prompt = [&](const char* name, const char* picture, const char* words) -> Object& {
     Object& page = panel.AddChild(name);
     kit::AddIllustration(page, picture, {0, 72}, 130);
@@ -87,13 +88,15 @@ void AddExitPrompt(const InterfaceParts& parts) {
 
 void AddSocialPanel(const InterfaceParts& parts) {
   Object& panel = kit::AddPanel(parts.root, "faceBookPanel",
-                                {.heading = "Friends", .size = {400, 520},
+                                {.heading = "Friends",
+                                 .size = {400, 520},
                                  .on_close = parts.Call(&Layer::CloseFBLayer),
                                  .dimmed = true,
                                  .sort_layer = kSortPanels + 1});
   kit::AddIllustration(panel, "ui/large/friends", {0, 90}, 190);
-  AddLabel(panel, "words", "Dare your friends to beat your score!", kit::BodyText(28, 300), {0, -70});
- kit::AddTextButton(panel, "share", {0, -176}, {"Share", Hue::kBlue, "share"},
+  AddLabel(panel, "words", "Dare your friends to beat your score!", kit::BodyText(28, 300),
+           {0, -70});
+  kit::AddTextButton(panel, "share", {0, -176}, {"Share", Hue::kBlue, "share"},
                      [&layer = parts.layer] {
                        layer.CloseFBLayer();
                        layer.ShareButton();

@@ -1,8 +1,8 @@
 #include "engine/graphics/particles.h"
 #include "engine/graphics/shapes.h"
 #include "scenes/play/interface_parts.h"
-#include "ui/play/win_stars.h"
 #include "ui/play/readouts.h"
+#include "ui/play/win_stars.h"
 
 namespace tavrinel {
 namespace {
@@ -16,7 +16,8 @@ Object& AddCheer(const InterfaceParts& parts) {
   Object& sign = cheer.AddChild("sign");
   kit::AddRays(sign, {0, 30}, 340).Get<Sprite>()->SetAdditive();
   for (const float side : {-1.0f, 1.0f}) {
-    kit::AddPicture(sign, "star", "ui/large/star", {side * 136, 50}, 64).SetLocalRotation(side * -18);
+    kit::AddPicture(sign, "star", "ui/large/star", {side * 136, 50}, 64)
+        .SetLocalRotation(side * -18);
   }
   kit::AddPicture(sign, "fox", "figures/stills/fox_head", {0, 94}, 130)
       .Add<IdleMotion>(Idle{.period = 0.9f, .rock = 6});
@@ -25,7 +26,8 @@ Object& AddCheer(const InterfaceParts& parts) {
   AddSparkBurst(cheer, 150);
   cheer.Add<Animation>(
       Clip(3.9f)
-          .Scale("sign", {{0.15f, 0}, {0.6f, 1, Ease::kOutBack}, {3.55f, 1}, {3.9f, 0, Ease::kInBack}})
+          .Scale("sign",
+                 {{0.15f, 0}, {0.6f, 1, Ease::kOutBack}, {3.55f, 1}, {3.9f, 0, Ease::kInBack}})
           .Turn("sign", {{0.15f, -14}, {0.6f, 3}, {1.6f, -2}, {2.6f, 2}, {3.55f, 0}})
           .AtEnd([&cheer] { cheer.SetActive(false); }));
   return cheer;

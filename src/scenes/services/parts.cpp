@@ -1,9 +1,9 @@
 #include "scenes/services/parts.h"
 
 #include "engine/graphics/shapes.h"
+#include "engine/scene/modal.h"
 #include "engine/widgets/grid.h"
 #include "scenes/kit/kit.h"
-#include "engine/scene/modal.h"
 #include "ui/popup.h"
 
 namespace tavrinel {

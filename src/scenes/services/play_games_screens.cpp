@@ -5,8 +5,8 @@
 #include "engine/widgets/grid.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
-#include "ui/switches.h"
 #include "services/providers/local_play_games.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {
@@ -24,30 +24,42 @@ Object& OpenSystemPanel(std::string name, std::string_view heading) {
     Dismiss(page, *page.Child("panel"));
   };
   page.Add<Modal>(close);
-  const kit::PanelStyle style{.heading = heading, .size = {440, 660}, .on_close = close, .dimmed = true, .sort_layer = kSortSystem};
+  const kit::PanelStyle style{.heading = heading,
+                              .size = {440, 660},
+                              .on_close = close,
+                              .dimmed = true,
+                              .sort_layer = kSortSystem};
   return kit::AddPanel(page, "panel", style).SetActive(true);
 }
 
 void AddAchievementRow(Object& rows, const Achievement& achievement, int steps) {
   const bool unlocked = steps == achievement.steps();
   Object& row = kit::AddCard(rows, achievement.title, {0, 0}, {kListRowWidth, 88}, unlocked);
-  kit::AddPicture(row, "medal", unlocked ? "ui/kit/round_orange" : "ui/kit/round_cream", {-142, 1}, 66);
-  kit::AddPicture(row, "emblem", kFeatPictures.at(static_cast<std::size_t>(achievement.feat)), {-142, 2}, 40);
-  AddLabel(row, "title", achievement.title, kit::LeftAligned(kit::OutlinedText(22, 230)), {-100, 24});
+  kit::AddPicture(row, "medal", unlocked ? "ui/kit/round_orange" : "ui/kit/round_cream", {-142, 1},
+                  66);
+  kit::AddPicture(row, "emblem", kFeatPictures.at(static_cast<std::size_t>(achievement.feat)),
+                  {-142, 2}, 40);
+  AddLabel(row, "title", achievement.title, kit::LeftAligned(kit::OutlinedText(22, 230)),
+           {-100, 24});
   AddLabel(row, "task", achievement.Description(), kit::LeftAligned(kit::BodyText(18)), {-100, 1});
 
   ProgressBar& bar = kit::AddBar(row, "bar", {12, -23}, 228, /*green=*/true);
   bar.SetValue(static_cast<float>(steps) / static_cast<float>(achievement.steps()));
-  AddLabel(row, "progress", fmt::format("{} / {}", steps, achievement.steps()), kit::OutlinedText(15), {12, -22});
+  AddLabel(row, "progress", fmt::format("{} / {}", steps, achievement.steps()),
+           kit::OutlinedText(15), {12, -22});
   kit::AddIcon(row, unlocked ? "tick" : "lock", {153, 0}, unlocked ? 42 : 32);
 }
 
-void AddStandingRow(Object& rows, int place, const LocalPlayGames::Standing& standing, Leaderboard board) {
-  Object& row = kit::AddCard(rows, fmt::format("place{}", place), {0, 0}, {kListRowWidth, 70}, standing.is_player);
-  AddLabel(row, "Number", std::to_string(place), place <= 3 ? kit::GoldText(30) : kit::BodyText(26), {-156, 1});
+void AddStandingRow(Object& rows, int place, const LocalPlayGames::Standing& standing,
+                    Leaderboard board) {
+  Object& row = kit::AddCard(rows, fmt::format("place{}", place), {0, 0}, {kListRowWidth, 70},
+                             standing.is_player);
+  AddLabel(row, "Number", std::to_string(place), place <= 3 ? kit::GoldText(30) : kit::BodyText(26),
+           {-156, 1});
   Sprite& portrait = AddPortrait(row, kFriendStandIn, {-106, 1}, 54);
   if (standing.profile.picture) portrait.SetPicture(standing.profile.picture);
-  AddLabel(row, "name", standing.profile.name, kit::LeftAligned(kit::OutlinedText(23, 150)), {-70, 1});
+  AddLabel(row, "name", standing.profile.name, kit::LeftAligned(kit::OutlinedText(23, 150)),
+           {-70, 1});
   kit::AddIcon(row, board == kStarsLeaderboard ? "star" : "map", {102, 1}, 30);
   AddLabel(row, "score", std::to_string(standing.score), kit::OutlinedText(24, 56), {148, 1});
 }
@@ -61,10 +73,11 @@ void ShowLeaderboard(Object& page, const LocalPlayGames& games, Leaderboard show
                                  .hue = board == shown ? kit::Hue::kOrange : kit::Hue::kGrey,
                                  .icon = stars ? "star" : "map",
                                  .size = {184, 52}};
-    kit::AddTextButton(page, stars ? "stars" : "levels", {stars ? 97 : -97, 246}, style, [&page, &games, board] {
-      PlayClick();
-      ShowLeaderboard(page, games, board);
-    });
+    kit::AddTextButton(page, stars ? "stars" : "levels", {stars ? 97 : -97, 246}, style,
+                       [&page, &games, board] {
+                         PlayClick();
+                         ShowLeaderboard(page, games, board);
+                       });
   }
 
   Object& rows = AddScrollingList(page, {0, -45}, 512, 72);
@@ -88,7 +101,8 @@ void OpenAchievements(const LocalPlayGames& games) {
     unlocked += games.IsUnlocked(i) ? 1 : 0;
   }
   rows.Get<Grid>()->Reposition();
-  AddLabel(panel, "count", fmt::format("{} of {} unlocked", unlocked, kAchievementCount), kit::BodyText(22), {0, 263});
+  AddLabel(panel, "count", fmt::format("{} of {} unlocked", unlocked, kAchievementCount),
+           kit::BodyText(22), {0, 263});
 }
 
 void OpenLeaderboards(const LocalPlayGames& games) {

@@ -1,4 +1,5 @@
 #include "board/decor/splash_effect.h"
+#include "board/decor/swell_in.h"
 #include "board/state/g.h"
 #include "board/state/sort_layers.h"
 #include "board/state/template_paths.h"
@@ -12,7 +13,6 @@
 #include "scenes/templates/templates.h"
 #include "scenes/tutorial/pages.h"
 #include "ui/idle_motion.h"
-#include "board/decor/swell_in.h"
 
 namespace tavrinel {
 namespace {

@@ -1,18 +1,18 @@
+#include "board/decor/swell_in.h"
 #include "board/pieces/catchers.h"
 #include "board/pieces/rope.h"
 #include "board/pieces/score_pop.h"
 #include "board/rules/board_rules.h"
 #include "board/state/sort_layers.h"
 #include "board/state/template_paths.h"
+#include "engine/core/random.h"
 #include "engine/graphics/sprite.h"
+#include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
 #include "scenes/figures/figures.h"
 #include "scenes/templates/piece_parts.h"
 #include "scenes/templates/templates.h"
 #include "ui/idle_motion.h"
-#include "board/decor/swell_in.h"
-#include "engine/core/random.h"
-#include "engine/motion/tween.h"
 
 namespace tavrinel {
 namespace {
@@ -80,11 +80,12 @@ void BuildRope(Object& root) {
 void BuildScorePop(Object& root) {
   root.SetSortLayer(kSortEffects);
   auto& pop = root.Add<FractionScript>();
-  for (int i = 0; PictureRef& figure : pop.figures) {
+  for (int i = 0; PictureRef & figure : pop.figures) {
     figure = pictures().Get("digits/digit_" + std::to_string(i++));
   }
   // Off the middle, so that those of a shower do not all lie on each other.
-  Object& number = root.AddChild("number", {looks_rng().Between(-36, 36), looks_rng().Between(0, 24)});
+  Object& number =
+      root.AddChild("number", {looks_rng().Between(-36, 36), looks_rng().Between(0, 24)});
   for (Ref<Sprite>& digit : pop.digits) digit = AddSprite(number, "digit", "");
   number.Add<SwellIn>();
   FadeTo(number, 0, 0.15f).SetDelay(0.35f);

@@ -6,9 +6,8 @@ namespace tavrinel {
 
 std::string Achievement::Description() const {
   constexpr std::array kByFeat{
-      "Pass level {}",           "Collect {} stars",      "Earn 3 stars in level {}",
-      "Use {} rainbow bubbles",  "Use {} rockets",    "Swap {} bubbles",
-      "Shoot {} bubbles",        "Make {} streaks of five",
+      "Pass level {}",  "Collect {} stars", "Earn 3 stars in level {}", "Use {} rainbow bubbles",
+      "Use {} rockets", "Swap {} bubbles",  "Shoot {} bubbles",         "Make {} streaks of five",
   };
   return fmt::format(fmt::runtime(kByFeat.at(static_cast<std::size_t>(feat))), goal);
 }

@@ -235,7 +235,8 @@ TEST_F(MixerTest, MusicFadesAwayBeforeItsSuccessorBegins) {
 
   const Samples heard = Heard();
   const Samples whole = Decode(Built("gamebgclip"));
-  const auto end = static_cast<std::size_t>(std::ranges::search_n(heard, kSecond / 4, 0.f).begin() - heard.begin());
+  const auto end = static_cast<std::size_t>(std::ranges::search_n(heard, kSecond / 4, 0.f).begin() -
+                                            heard.begin());
   ASSERT_GT(end, kSecond);
   ASSERT_LT(end, std::min(heard.size(), whole.size()));
   const Stretch last = Stretch(whole).subspan(end - kSecond / 2, kSecond / 2);
