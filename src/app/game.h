@@ -4,8 +4,8 @@
 
 namespace tavrinel {
 
-/// Sets the game up in the running engine: its scenes, its services under the settings in force, and
-/// the first scene, which opens with the next frame.
+/// Sets the game up in the running engine: its scenes, its services under the settings in force,
+/// and the first scene, which opens with the next frame.
 void StartGame(const Options& options);
 
 /// Does what the options ask for and gives the exit status. What stops the start is thrown.

@@ -67,7 +67,8 @@ void RoundedMoveLevel::Update() {
 
 bool RoundedMoveLevel::IsLost(const Bubble& bubble, const LBRect& bounds) const {
   return Wheel::IsLost(bubble, bounds) ||
-         (bubble.type != kSubBoardPivot && moveControl->IsCollidingOthers(bubble.position(), 0.95f));
+         (bubble.type != kSubBoardPivot &&
+          moveControl->IsCollidingOthers(bubble.position(), 0.95f));
 }
 
 void RoundedMoveLevel::Prune(Bubble& bubble, Index /*cell*/) {

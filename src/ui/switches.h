@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tavrinel {
 
 /// The click of every button.

@@ -27,8 +27,11 @@ void Finger(TouchPhase phase, Vec2 point) {
 }
 
 void Mouse(TouchPhase phase, Vec2 point) {
-  const Vec2 pixel = screen().ToPixels(Space::kWorld).Point(screen().FromScreen(Space::kWorld, point));
-  const char* button = phase == TouchPhase::kBegan ? "mousedown 1" : phase == TouchPhase::kEnded ? "mouseup 1" : "";
+  const Vec2 pixel =
+      screen().ToPixels(Space::kWorld).Point(screen().FromScreen(Space::kWorld, point));
+  const char* button = phase == TouchPhase::kBegan   ? "mousedown 1"
+                       : phase == TouchPhase::kEnded ? "mouseup 1"
+                                                     : "";
   VirtualDisplay::Xdotool(fmt::format("mousemove {:.0f} {:.0f} {}", pixel.x, pixel.y, button));
 }
 
@@ -65,7 +68,8 @@ class NewPlayer : public Component {
   void Start() override { StartRoutine(Journey()); }
 
   Routine Journey() {
-    for (const char* button : {"start", "collect", "DailyRewardPanel/done", "Map/1", "PlayPanel/play", "page/next"}) {
+    for (const char* button :
+         {"start", "collect", "DailyRewardPanel/done", "Map/1", "PlayPanel/play", "page/next"}) {
       co_await Tap(button);
     }
     while (!BubbleManager::Find()->iswinorlose) co_await TakeTurn();
@@ -144,7 +148,8 @@ class FirstJourney : public testing::Test {
     const int starting_coins_and_daily_reward = 110;
     const int coins_by_stars[] = {0, 20, 30, 50};
     EXPECT_EQ(GameDataManager::Instance()->getLevelStar(1), stars_);
-    EXPECT_EQ(robot::TextOf("coins/count"), std::to_string(starting_coins_and_daily_reward + coins_by_stars[stars_]));
+    EXPECT_EQ(robot::TextOf("coins/count"),
+              std::to_string(starting_coins_and_daily_reward + coins_by_stars[stars_]));
     EXPECT_EQ(robot::TextOf("hearts/count"), "5");
     // After a game on the device's calendar, this may be another day.
     if (robot::Shown("DailyRewardPanel")) robot::Tap("DailyRewardPanel/close");

@@ -162,7 +162,9 @@ std::vector<Vec2> Churn() {
       [](Object& o) { o.GetOrAdd<RigidBody>().SetKinematic(rng().Range(0, 4) == 0); },
       [](Object& o) { o.GetOrAdd<RigidBody>().SetSwept(rng().Range(0, 2) == 0); },
       [](Object& o) { o.GetOrAdd<CircleCollider>().SetTrigger(rng().Range(0, 4) == 0); },
-      [](Object& o) { o.AddChild("part", {20, 0}).Add<BoxCollider>(Vec2{40, 10}); },
+      [](Object& o) {
+        o.AddChild("part", {20, 0}).Add<BoxCollider>(Vec2{40, 10});
+      },
       [&](Object& o) { o.GetOrAdd<HingeJoint>().Connect(any().GetOrAdd<RigidBody>()); },
       [](Object& o) { o.Remove<RigidBody>(); },
       [](Object& o) { o.Remove<CircleCollider>(); },

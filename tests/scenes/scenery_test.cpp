@@ -20,8 +20,13 @@ TEST_F(SceneryTest, TheHourPicksOneLandscapeAndItsLight) {
     std::string_view sky;
     int light;
   };
-  for (const Case& c : {Case{0, "scenery/sky_night", 7}, {5, "scenery/sky_night", 7}, {6, "scenery/sky_day", 1},
-                        {11, "scenery/sky_day", 2}, {17, "scenery/sky_day", 4}, {18, "scenery/sky_night", 5}, {23, "scenery/sky_night", 6}}) {
+  for (const Case& c : {Case{0, "scenery/sky_night", 7},
+                        {5, "scenery/sky_night", 7},
+                        {6, "scenery/sky_day", 1},
+                        {11, "scenery/sky_day", 2},
+                        {17, "scenery/sky_day", 4},
+                        {18, "scenery/sky_night", 5},
+                        {23, "scenery/sky_night", 6}}) {
     SCOPED_TRACE(c.hour);
     calendar().Set({2026, 3, 2, c.hour, 30});
     Load({.rows = {"1"}});
@@ -40,7 +45,8 @@ TEST_F(SceneryTest, APopAtTheEdgeLeavesSplattersThatFadeAway) {
   Fire(88, 4);
   robot::Run(1);
   const auto splatters = [] {
-    return scene().FindAll([](const Object& object) { return object.name == "SplashEffect(Clone)"; });
+    return scene().FindAll(
+        [](const Object& object) { return object.name == "SplashEffect(Clone)"; });
   };
   ASSERT_GE(splatters().size(), 6);
   const Object& one = *splatters().front();

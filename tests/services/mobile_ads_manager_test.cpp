@@ -31,8 +31,9 @@ class Ads : public EmptySceneTest {
 
 TEST_F(Ads, NothingIsAskedForOrReadyInsideTheDateWindow) {
   MobileAdsManager& ads = Start();
-  const std::pair<DateTime, bool> days[] = {{{2019, 8, 18, 23, 59}, true}, {{2019, 8, 26}, true}, {{2020, 8, 20}, true},
-                                            {{2019, 9, 20}, true}, {{2019, 8, 19}, false}, {{2019, 8, 25, 23, 59}, false}};
+  const std::pair<DateTime, bool> days[] = {
+      {{2019, 8, 18, 23, 59}, true}, {{2019, 8, 26}, true},  {{2020, 8, 20}, true},
+      {{2019, 9, 20}, true},         {{2019, 8, 19}, false}, {{2019, 8, 25, 23, 59}, false}};
   for (const auto& [day, allowed] : days) {
     calendar().Set(day);
     EXPECT_EQ(ads.IsInterstitialReady(), allowed) << day.LongDateText();
@@ -115,7 +116,8 @@ TEST_F(Ads, ThePlainVideoStandsInForAMissingInterstitial) {
 TEST_F(Ads, TheNextSceneLoadsHoweverTheAdsFail) {
   MobileAdsManager& ads = Start();
   settings().ads.failure_percent = 100;
-  for (const char* failure : {"interstitial failed to show", "OnVideoAdsShowFailure", "failed to load"}) {
+  for (const char* failure :
+       {"interstitial failed to show", "OnVideoAdsShowFailure", "failed to load"}) {
     log_.Clear();
     const Ref<Object> old_root = scene().root();
     ads.ShowInterstitialAds("next");

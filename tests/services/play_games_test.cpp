@@ -25,7 +25,9 @@ class Reports : public EmptySceneTest {
     games_ = FindComponent<LocalPlayGames>();
   }
 
-  void SignIn() { games_->Authenticate([](bool) {}); }
+  void SignIn() {
+    games_->Authenticate([](bool) {});
+  }
 
   void Pass(int level, int stars) {
     Commondata::level_number = level;
@@ -70,7 +72,8 @@ TEST_F(Reports, TotalsAreTheStepsReachedNotIncrements) {
 TEST_F(Reports, EachCounterFeedsItsOwnAchievements) {
   SignIn();
   int count = 0;
-  for (const char* key : {G::taskRainbowNumber, G::taskCleanNumber, G::taskExchangeNumber, G::taskShootNumber, G::taskBatterNumber}) {
+  for (const char* key : {G::taskRainbowNumber, G::taskCleanNumber, G::taskExchangeNumber,
+                          G::taskShootNumber, G::taskBatterNumber}) {
     prefs().SetInt(key, ++count);
   }
   reporter_.ShootRainbow();

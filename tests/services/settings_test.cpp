@@ -10,13 +10,16 @@ namespace {
 TEST(Settings, TheShippedOnesNameNoServer) {
   const Settings shipped = LoadSettings(SourceDir() / "assets/settings.json");
   EXPECT_TRUE(shipped.ads.enabled);
-  EXPECT_EQ(shipped.promotion.cross_promo_url + shipped.promotion.more_apps_url + shipped.promotion.icon_server_url, "");
+  EXPECT_EQ(shipped.promotion.cross_promo_url + shipped.promotion.more_apps_url +
+                shipped.promotion.icon_server_url,
+            "");
 }
 
 TEST(Settings, WhatIsLeftOutKeepsItsDefault) {
   const Settings read = ParseSettings(R"({"ads": {"enabled": false}, "unknown": 1,
       "more_games": [{"name": "Kites", "url": "https://example.org/kites"}],
-      "play_games": {"friends": [{"name": "Ada", "stars": 40, "picture": "ada.png"}]}})", "/etc/game");
+      "play_games": {"friends": [{"name": "Ada", "stars": 40, "picture": "ada.png"}]}})",
+                                      "/etc/game");
   EXPECT_FALSE(read.ads.enabled);
   EXPECT_EQ(read.more_game_url.at(0).url, "https://example.org/kites");
   EXPECT_EQ(read.play_games.friends.at(0).stars, 40);
@@ -32,10 +35,12 @@ TEST(Settings, AnErrorNamesThePlace) {
       {R"({"ads": null})", "ads must be an object"},
       {R"({"ads": {"enabled": "no"}})", "ads.enabled must be true or false"},
       {R"({"ads": {"failure_percent": 99999999999}})", "must be a whole number"},
-      {R"({"play_games": {"friends": [{"name": "A"}, {}]}})", "play_games.friends[1].name must be a string"},
+      {R"({"play_games": {"friends": [{"name": "A"}, {}]}})",
+       "play_games.friends[1].name must be a string"},
       {R"({"play_games": {"leaderboard_ids": ["a", "a"]}})", "2 different ids"}};
   for (const auto& bad : cases) {
-    EXPECT_THAT([&] { ParseSettings(bad.first); }, testing::ThrowsMessage<SettingsError>(testing::HasSubstr(bad.second)));
+    EXPECT_THAT([&] { ParseSettings(bad.first); },
+                testing::ThrowsMessage<SettingsError>(testing::HasSubstr(bad.second)));
   }
 }
 

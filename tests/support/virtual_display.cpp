@@ -18,7 +18,11 @@ int ReadNumber(std::FILE* pipe) {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height)
-    : server_(popen(fmt::format("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 {}x{}x24 2>/dev/null", width, height).c_str(), "r")),
+    : server_(popen(
+          fmt::format("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 {}x{}x24 2>/dev/null",
+                      width, height)
+              .c_str(),
+          "r")),
       process_(ReadNumber(server_)) {
   // The server names its display once it is ready.
   setenv("DISPLAY", fmt::format(":{}", ReadNumber(server_)).c_str(), 1);
@@ -33,7 +37,8 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 void VirtualDisplay::Xdotool(const std::string& arguments) {
-  if (std::system(("xdotool " + arguments).c_str()) != 0) throw std::runtime_error("xdotool failed: " + arguments);
+  if (std::system(("xdotool " + arguments).c_str()) != 0)
+    throw std::runtime_error("xdotool failed: " + arguments);
 }
 
 }  // namespace tavrinel

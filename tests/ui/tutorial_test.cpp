@@ -67,7 +67,8 @@ TEST_F(TutorialTest, EveryPageShowsOnceAndThenTheGameIsFree) {
 
 TEST_F(TutorialTest, LevelsShowTheirPagesInOrder) {
   prefs().SetInt("guide_Panel_10_edit", 1);
-  const std::pair<int, std::vector<int>> cases[] = {{3, {8, 3}}, {6, {}}, {9, {9}}, {20, {32}}, {301, {26, 27}}};
+  const std::pair<int, std::vector<int>> cases[] = {
+      {3, {8, 3}}, {6, {}}, {9, {9}}, {20, {32}}, {301, {26, 27}}};
   for (const auto& [level, pages] : cases) {
     Visit(level);
     EXPECT_EQ(ReadPages(), pages) << level;

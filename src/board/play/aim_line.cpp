@@ -37,7 +37,8 @@ void AimLine::setShootLineType(BubbleType shooter) {
   if (std::exchange(LineType, shooter) == shooter) return;
   const std::string picture = "launcher/dot_" + std::to_string(GetTypeNumber(shooter));
   for (const Dot& dot : dots_) {
-    for (Object* object : {dot.dot, dot.middle, dot.end}) object->Get<Sprite>()->SetPicture(picture);
+    for (Object* object : {dot.dot, dot.middle, dot.end})
+      object->Get<Sprite>()->SetPicture(picture);
   }
 }
 

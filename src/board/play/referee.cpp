@@ -66,16 +66,24 @@ void Referee::FixedStep() {
 
 void Referee::WinOrLose() {
   switch (Commondata::current_game_type) {
-    case kTimed: return winorlose_one();
-    case kTopRow: return winorlose_two();
-    case kRescue: return winorlose_three();
-    case kTurningMonster: return winorlose_four();
+    case kTimed:
+      return winorlose_one();
+    case kTopRow:
+      return winorlose_two();
+    case kRescue:
+      return winorlose_three();
+    case kTurningMonster:
+      return winorlose_four();
     case kBears:
     case kLions:
-    case kDragons: return winorlose_five();
-    case kCeiling: return winorlose_six();
-    case kTurningEnergy: return winorlose_seven();
-    default: return;
+    case kDragons:
+      return winorlose_five();
+    case kCeiling:
+      return winorlose_six();
+    case kTurningEnergy:
+      return winorlose_seven();
+    default:
+      return;
   }
 }
 

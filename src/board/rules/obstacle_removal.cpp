@@ -31,11 +31,20 @@ void ClassicRules::RemoveWindMill(Index cell) {
 void ClassicRules::RemoveBounce(Index cell) {
   const Bubble* hit = cells_.Get(cell);
   switch (hit ? hit->type : None) {
-    case kLeftBounce: Take(cell.up_left(), kLeftBounceTop); break;
-    case kLeftBounceTop: Take(cell.down_right(), kLeftBounce); break;
-    case kRightBounce: Take(cell.up_right(), kRightBounceTop); break;
-    case kRightBounceTop: Take(cell.down_left(), kRightBounce); break;
-    default: break;
+    case kLeftBounce:
+      Take(cell.up_left(), kLeftBounceTop);
+      break;
+    case kLeftBounceTop:
+      Take(cell.down_right(), kLeftBounce);
+      break;
+    case kRightBounce:
+      Take(cell.up_right(), kRightBounceTop);
+      break;
+    case kRightBounceTop:
+      Take(cell.down_left(), kRightBounce);
+      break;
+    default:
+      break;
   }
 }
 

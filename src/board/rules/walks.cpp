@@ -88,7 +88,8 @@ Cells BoardRules::Group(Index start, BubbleType type) {
 }
 
 Cells BoardRules::Unreached(Cells seeds) {
-  Flood(seeds, [this](Index cell) { return IsIndexValid(cell) && !Visited(cell) && cells_.Get(cell); });
+  Flood(seeds,
+        [this](Index cell) { return IsIndexValid(cell) && !Visited(cell) && cells_.Get(cell); });
   Cells loose = cells_.Occupied();
   std::erase_if(loose, [this](Index cell) { return Visited(cell); });
   return loose;

@@ -185,8 +185,8 @@ inline const Affine& Object::world() const {
   if (!parent_) return world_;
   const Affine& outer = parent_->world();
   if (moved_ || parent_version_ != parent_->world_version_) {
-    world_ = outer * Affine{facing_ * scale_.x, Vec2{-facing_.y, facing_.x} * scale_.y,
-                            local_position_};
+    world_ =
+        outer * Affine{facing_ * scale_.x, Vec2{-facing_.y, facing_.x} * scale_.y, local_position_};
     parent_version_ = parent_->world_version_;
     ++world_version_;
     moved_ = false;

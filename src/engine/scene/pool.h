@@ -9,7 +9,8 @@
 namespace tavrinel {
 
 /// Reuses the objects of things that are made and removed all the time. An object comes back as
-/// new: its template is built on it again, and handles, tweens and timers of its last life are gone.
+/// new: its template is built on it again, and handles, tweens and timers of its last life are
+/// gone.
 class Pool {
  public:
   /// An instance of a template, as `Instantiate` makes it.

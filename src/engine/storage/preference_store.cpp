@@ -77,8 +77,9 @@ int PreferenceStore::Open(Preferences::Values& values) {
   database_.reset(opened);
   if (result == SQLITE_OK) result = CheckIntegrity();
   if (result == SQLITE_OK) {
-    result = Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)");
+    result = Execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)");
   }
   return result == SQLITE_OK ? ReadAll(values) : result;
 }

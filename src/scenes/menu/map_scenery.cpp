@@ -142,10 +142,10 @@ class Painter {
         Stand(picture, foot, scale);
         // Small things are kept in full view.
         if (is_tree) {
- cores_.push_back(core);
- } else {
- taken_.push_back(room);
- }
+          cores_.push_back(core);
+        } else {
+          taken_.push_back(room);
+        }
         break;
       }
     }
@@ -164,9 +164,17 @@ class Painter {
 
   void AddWeather() {
     AddParticles(scenery_, "weather",
-                 {.pictures = {PictureOf("weather")}, .rate = 3, .loop = true, .prewarm = true, .life = {4, 6},
-                  .area = kSectionSize, .direction = {-115, -85}, .speed = land_.weather_speed, .sway = 12,
-                  .spin = {-90, 90}, .alpha_over_life = {0, 1, 1, 1, 0}})
+                 {.pictures = {PictureOf("weather")},
+                  .rate = 3,
+                  .loop = true,
+                  .prewarm = true,
+                  .life = {4, 6},
+                  .area = kSectionSize,
+                  .direction = {-115, -85},
+                  .speed = land_.weather_speed,
+                  .sway = 12,
+                  .spin = {-90, 90},
+                  .alpha_over_life = {0, 1, 1, 1, 0}})
         .object()
         .SetSortLayer(kSortSplatter);
   }

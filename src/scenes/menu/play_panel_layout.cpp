@@ -44,17 +44,33 @@ tweenpath& AddPlayButton(Object& panel, MainMenu& menu) {
   Object& heart = panel.AddChild("flying heart", top_bar_heart).SetActive(false);
   auto& flight = heart.Add<tweenpath>();
   AddIcon(heart, "heart", {0, 0}, 62).Get<Sprite>()->order = 2;
-  AddParticles(heart, "trail", {.pictures = {"ui/kit/sparkle"}, .rate = 40, .loop = true, .life = 0.5f,
-                                .radius = {0, 14}, .size = {12, 26}, .size_over_life = {1, 0},
-                                .colors = {Color::Hex(0xffb7d5), Color::Hex(0xffffff)}, .world = true, .order = 1});
+  AddParticles(heart, "trail",
+               {.pictures = {"ui/kit/sparkle"},
+                .rate = 40,
+                .loop = true,
+                .life = 0.5f,
+                .radius = {0, 14},
+                .size = {12, 26},
+                .size_over_life = {1, 0},
+                .colors = {Color::Hex(0xffb7d5), Color::Hex(0xffffff)},
+                .world = true,
+                .order = 1});
 
-  Object& button = AddTextButton(panel, "play", kButton, {.text = "Play", .size = {250, 78}}, [&flight] { flight.startMove(); });
+  Object& button = AddTextButton(panel, "play", kButton, {.text = "Play", .size = {250, 78}},
+                                 [&flight] { flight.startMove(); });
   button.Add<IdleMotion>(Idle{.period = 1.3f, .swell = 0.02f});
   button.Child("text")->SetLocalPosition({-22, 5});
   AddIcon(button, "heart", kSocket, 42).Get<Sprite>()->color = Color::Hex(0x004010, 0.35f);
   flight.buttonheartobj = AddIcon(button, "heart", kSocket, 44).SetActive(false);
-  AddParticles(*flight.buttonheartobj, "burst", {.pictures = {"ui/kit/sparkle"}, .burst = 12, .life = 0.6f, .even = true,
-                                                 .speed = {130, 190}, .drag = 3, .size = {18, 28}, .size_over_life = {1, 0}});
+  AddParticles(*flight.buttonheartobj, "burst",
+               {.pictures = {"ui/kit/sparkle"},
+                .burst = 12,
+                .life = 0.6f,
+                .even = true,
+                .speed = {130, 190},
+                .drag = 3,
+                .size = {18, 28},
+                .size_over_life = {1, 0}});
 
   flight.myTween = {{40, 300}, {170, 120}, {160, -60}, kButton + kSocket};
   flight.mainMenu = menu;
@@ -65,9 +81,11 @@ tweenpath& AddPlayButton(Object& panel, MainMenu& menu) {
 
 Object& AddUnplayableNotice(MainMenu& menu) {
   const auto close = [&menu] { menu.Close_panel(*menu.object().Child("UnplayablePanel")); };
-  Object& panel = AddPanel(menu.object(), "UnplayablePanel", {.heading = "Oh No!", .on_close = close});
+  Object& panel =
+      AddPanel(menu.object(), "UnplayablePanel", {.heading = "Oh No!", .on_close = close});
   AddIllustration(panel, "figures/stills/fox_sad", {0, 78}, 180);
-  AddLabel(panel, "text", "This level cannot be opened. You have kept your heart.", BodyText(24, 300), {0, -48});
+  AddLabel(panel, "text", "This level cannot be opened. You have kept your heart.",
+           BodyText(24, 300), {0, -48});
   AddTextButton(panel, "ok", {0, -138}, {.text = "OK"}, close);
   return panel;
 }
@@ -75,8 +93,9 @@ Object& AddUnplayableNotice(MainMenu& menu) {
 }  // namespace
 
 void AddPlayPanel(MainMenu& menu, MapBubbtonTextureChange& hub) {
-  Object& panel = AddPanel(menu.object(), "PlayPanel",
-                           {.size = {400, 480}, .on_close = [&hub] { hub.playStarEffectCon->buttonplayclose(); }});
+  Object& panel = AddPanel(menu.object(), "PlayPanel", {.size = {400, 480}, .on_close = [&hub] {
+                                                          hub.playStarEffectCon->buttonplayclose();
+                                                        }});
   auto& offer = panel.Add<playStarEffect>();
   offer.panelBg = menu.planbg;
   offer.stageNum = panel.Child("heading")->Get<Label>();

@@ -16,18 +16,27 @@ using namespace kit;
 
 constexpr float kRowHeight = 130;
 constexpr float kListHeight = kRowHeight * TaskItem::kKinds;
-constexpr float kWindowHeight = kListHeight - (PanelMoveControl::kHighest - PanelMoveControl::kLowest);
+constexpr float kWindowHeight =
+    kListHeight - (PanelMoveControl::kHighest - PanelMoveControl::kLowest);
 
 /// By kind of task.
 constexpr std::array<const char*, TaskItem::kKinds> kTaskPictures{
-    "ui/large/gift",     "figures/stills/fox_cheer",  "ui/large/star",    "ui/large/trophy", "bubbles/bubble_12",
-    "bubbles/bubble_11", "ui/icons/swap", "launcher/slingshot", "bubbles/bubble_13"};
+    "ui/large/gift",   "figures/stills/fox_cheer", "ui/large/star",
+    "ui/large/trophy", "bubbles/bubble_12",        "bubbles/bubble_11",
+    "ui/icons/swap",   "launcher/slingshot",       "bubbles/bubble_13"};
 
 /// A fountain of coins that waits for `Play`.
 Particles& AddCoinFountain(Object& parent, Vec2 position) {
   return AddParticles(parent, "coin fountain",
-                      {.pictures = {"ui/icons/coin"}, .burst = 16, .life = {0.7f, 1.1f}, .direction = {45, 135},
-                       .speed = {220, 420}, .gravity = {0, -900}, .size = {22, 34}, .tumble = {1, 2}, .order = 1},
+                      {.pictures = {"ui/icons/coin"},
+                       .burst = 16,
+                       .life = {0.7f, 1.1f},
+                       .direction = {45, 135},
+                       .speed = {220, 420},
+                       .gravity = {0, -900},
+                       .size = {22, 34},
+                       .tumble = {1, 2},
+                       .order = 1},
                       position)
       .WaitForPlay();
 }
@@ -39,12 +48,14 @@ void Shower(Particles& fountain) {
 
 TaskItem& AddTaskRow(Object& list, int kind) {
   const std::string name = std::to_string(kind);
-  Object& row = AddCard(list, "task" + name, {0, kRowHeight * (0.5f - static_cast<float>(kind))}, {368, kRowHeight - 8});
+  Object& row = AddCard(list, "task" + name, {0, kRowHeight * (0.5f - static_cast<float>(kind))},
+                        {368, kRowHeight - 8});
   auto& item = row.Add<TaskItem>();
   item.labelEdit = AddLabel(row, "kind", name, {});
   item.labelEdit->object().SetActive(false);
 
-  AddPicture(AddInset(row, "well", {-126, 1}, {94, 96}), "picture", kTaskPictures.at(kind - 1), {0, 0}, 72);
+  AddPicture(AddInset(row, "well", {-126, 1}, {94, 96}), "picture", kTaskPictures.at(kind - 1),
+             {0, 0}, 72);
   TextStyle wording = LeftAligned(BodyText(24, 240));
   wording.wrap = false;
   item.description = AddLabel(row, "description", "", wording, {-68, 30});
@@ -72,7 +83,8 @@ void AddDayCell(Object& cells, int day) {
   const int column = (day - 1) % 3 - 1;
   const int row = (day - 1) / 3;
   const Vec2 size{last ? 346 : 110, 116};
-  Object& cell = cells.AddChild(std::to_string(PanelDailyReward::kCellBase + day), {last ? 0 : column * 118, row * -122});
+  Object& cell = cells.AddChild(std::to_string(PanelDailyReward::kCellBase + day),
+                                {last ? 0 : column * 118, row * -122});
   auto& state = cell.Add<RewardPanel>();
   state.back1 = AddCard(cell, "come", {0, 0}, size, true);
   state.back2 = AddCard(cell, "to come", {0, 0}, size);
@@ -89,9 +101,10 @@ void AddDayCell(Object& cells, int day) {
     AddLabel(cell, "coins", coins, OutlinedText(26), {0, -36});
   }
   state.Sprite1 = AddPicture(cell, "Sprite", "ui/icons/tick", {31, -26}, 44);
-  cell.Add<Animation>().AddClip("DailyAward", Clip(0.5f)
-                                                  .Scale("", {{0, 1}, {0.15f, 1.14f}, {0.5f, 1, Ease::kOutBack}})
-                                                  .Scale("Sprite", {{0, 2.6f}, {0.35f, 1, Ease::kOutBounce}}));
+  cell.Add<Animation>().AddClip("DailyAward",
+                                Clip(0.5f)
+                                    .Scale("", {{0, 1}, {0.15f, 1.14f}, {0.5f, 1, Ease::kOutBack}})
+                                    .Scale("Sprite", {{0, 2.6f}, {0.35f, 1, Ease::kOutBounce}}));
 }
 
 Object& AddPrizeDisplay(Object& parent, Vec2 position) {
@@ -111,7 +124,9 @@ void AddTaskPanel(MainMenu& menu, const std::function<void()>& on_close) {
     menu.hideTaskPanel();
     on_close();
   };
-  Object& panel = AddPanel(menu.object(), "TaskPanel", {.heading = "Tasks", .size = {448, 580}, .on_close = close, .dimmed = true});
+  Object& panel =
+      AddPanel(menu.object(), "TaskPanel",
+               {.heading = "Tasks", .size = {448, 580}, .on_close = close, .dimmed = true});
   AddInset(panel, "well", {0, -16}, {388, kWindowHeight + 12});
   Object& window = panel.AddChild("list", {0, -16});
   auto& view = window.Add<ScrollView>(Vec2{380, kWindowHeight});
@@ -129,30 +144,44 @@ void AddDailyReward(MainMenu& menu) {
   const auto close = [&menu] { menu.object().GetInChildren<PanelDailyReward>()->CLoseLayer(); };
   // Above the other panels: the marker may open one while this is up.
   Object& panel = AddPanel(menu.object(), "DailyRewardPanel",
-                           {.heading = "Daily Reward", .size = {430, 570}, .on_close = close, .dimmed = true, .sort_layer = kSortPanels + 1});
+                           {.heading = "Daily Reward",
+                            .size = {430, 570},
+                            .on_close = close,
+                            .dimmed = true,
+                            .sort_layer = kSortPanels + 1});
   auto& daily = panel.Add<PanelDailyReward>();
   daily.rewardSprite = panel.AddChild("days", {0, 168});
   for (int day = 1; day <= PanelDailyReward::kDays; ++day) AddDayCell(*daily.rewardSprite, day);
-  daily.particleDailyReward =
-      AddParticles(panel, "glitter", {.pictures = {"ui/kit/sparkle"}, .rate = 9, .loop = true, .prewarm = true, .life = 0.9f,
-                                      .area = {104, 108}, .size = {14, 30}, .size_over_life = {0, 1, 0}})
-          .object();
+  daily.particleDailyReward = AddParticles(panel, "glitter",
+                                           {.pictures = {"ui/kit/sparkle"},
+                                            .rate = 9,
+                                            .loop = true,
+                                            .prewarm = true,
+                                            .life = 0.9f,
+                                            .area = {104, 108},
+                                            .size = {14, 30},
+                                            .size_over_life = {0, 1, 0}})
+                                  .object();
 
   constexpr Vec2 kButton{0, -198};
-  Object& done = AddTextButton(panel, "done", kButton, {.text = "Great!", .hue = Hue::kBlue, .size = {230, 70}}, close);
+  Object& done = AddTextButton(panel, "done", kButton,
+                               {.text = "Great!", .hue = Hue::kBlue, .size = {230, 70}}, close);
   done.SetActive(false);
-  daily.rewardBtn = AddTextButton(panel, "collect", kButton, {.text = "Collect", .size = {230, 70}},
-                                  [&daily, &done, &fountain = AddCoinFountain(*daily.particleDailyReward, {0, 0})] {
-                                    daily.Reward();
-                                    Shower(fountain);
-                                    done.SetActive(true);
-                                  });
+  daily.rewardBtn = AddTextButton(
+      panel, "collect", kButton, {.text = "Collect", .size = {230, 70}},
+      [&daily, &done, &fountain = AddCoinFountain(*daily.particleDailyReward, {0, 0})] {
+        daily.Reward();
+        Shower(fountain);
+        done.SetActive(true);
+      });
   panel.SetActive(true);
 }
 
 void AddLuckyWheel(MainMenu& menu) {
   const auto close = [&menu] { menu.Panel_Lucky->Get<PanelLucky>()->CLoseLayer(); };
-  Object& panel = AddPanel(menu.object(), "LuckyPanel", {.heading = "Lucky Wheel", .size = {430, 600}, .on_close = close, .dimmed = true});
+  Object& panel =
+      AddPanel(menu.object(), "LuckyPanel",
+               {.heading = "Lucky Wheel", .size = {430, 600}, .on_close = close, .dimmed = true});
   auto& lucky = panel.Add<PanelLucky>();
   auto& wheel = panel.Add<LuckySpin>();
   lucky.wheel = wheel;
@@ -160,13 +189,16 @@ void AddLuckyWheel(MainMenu& menu) {
   constexpr Vec2 kHub{0, 76};
   AddSprite(panel, "disc", "ui/wheel/disc", kHub);
   wheel.ArrowIcon = AddSprite(panel, "arrow", "ui/wheel/arrow", kHub).object();
-  AddIcon(panel, "gift", {152, -78}, 62).SetLocalRotation(-10).Add<Button>(Vec2{56, 56}, [&lucky] { lucky.GiftCard(); });
+  AddIcon(panel, "gift", {152, -78}, 62).SetLocalRotation(-10).Add<Button>(Vec2{56, 56}, [&lucky] {
+    lucky.GiftCard();
+  });
 
   wheel.MyCoin = AddPill(panel, "my coins", {0, -126}, 150);
   AddIcon(*wheel.MyCoin, "coin", {-58, 0}, 46);
   AddLabel(*wheel.MyCoin, "num", "", BodyText(26, 96), {14, 1});
 
-  Object& spin = AddTextButton(panel, "spin", {0, -208}, {.text = "Spin", .size = {270, 76}}, [&lucky] { lucky.LuckySpinBtn(); });
+  Object& spin = AddTextButton(panel, "spin", {0, -208}, {.text = "Spin", .size = {270, 76}},
+                               [&lucky] { lucky.LuckySpinBtn(); });
   spin.Child("text")->SetLocalPosition({-56, 5});
   wheel.spinLabel = AddLabel(spin, "free", "FREE", GoldText(34), {50, 5}).object();
   wheel.spinCoin = AddCoinAmount(spin, "price", {38, 5}, "", 32);

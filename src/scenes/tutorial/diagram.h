@@ -26,12 +26,13 @@ struct Diagram {
 
   /// The middle of a cell; even rows have 8 and odd rows 7.
   static constexpr Vec2 Cell(int row, int col) {
-    return {static_cast<float>(72 * col + 36 * (row % 2) - 252), 220 - 62.35f * static_cast<float>(row)};
+    return {static_cast<float>(72 * col + 36 * (row % 2) - 252),
+            220 - 62.35f * static_cast<float>(row)};
   }
 
-  /// The codes of the cells, "." for an empty one and "/" between rows. What the shot does to a cell
-  /// follows its code: "*" pops it, "v" drops it, and ">38" turns it into a 38. A "!" before the code
-  /// marks the piece that is being taught.
+  /// The codes of the cells, "." for an empty one and "/" between rows. What the shot does to a
+  /// cell follows its code: "*" pops it, "v" drops it, and ">38" turns it into a 38. A "!" before
+  /// the code marks the piece that is being taught.
   std::string_view cells;
   /// The shot, written like a cell.
   std::string_view shot;

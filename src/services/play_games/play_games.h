@@ -27,7 +27,9 @@ class PlayGames : public Component {
   inline static Ref<PlayGames> Instance;
 
   /// The provider while the player is signed in to it; null otherwise.
-  static PlayGames* SignedIn() { return Instance && Instance->authenticated() ? Instance.get() : nullptr; }
+  static PlayGames* SignedIn() {
+    return Instance && Instance->authenticated() ? Instance.get() : nullptr;
+  }
 
   virtual void Authenticate(Completion done) = 0;
   virtual bool authenticated() const = 0;

@@ -90,7 +90,8 @@ void PushUserData::Leaderboards() {
   const auto& ids = settings().play_games.leaderboard_ids;
   games->ReportScore(ids[kLevelsLeaderboard], Commondata::level_number,
                      LogOutcome("ReportScore", "Commondata.level_number"));
-  games->ReportScore(ids[kStarsLeaderboard], TotalStars(), LogOutcome("ReportScore", "star number"));
+  games->ReportScore(ids[kStarsLeaderboard], TotalStars(),
+                     LogOutcome("ReportScore", "star number"));
 }
 
 }  // namespace tavrinel

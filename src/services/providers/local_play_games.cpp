@@ -36,9 +36,11 @@ int LocalPlayGames::Steps(int index) const {
 }
 
 std::vector<LocalPlayGames::Standing> LocalPlayGames::Standings(Leaderboard board) const {
-  std::vector<Standing> standings{{local_user(), BestScore(Account().leaderboard_ids[board]), true}};
+  std::vector<Standing> standings{
+      {local_user(), BestScore(Account().leaderboard_ids[board]), true}};
   for (const Settings::Friend& person : Account().friends) {
-    standings.push_back({ProfileOf(person), board == kLevelsLeaderboard ? person.levels : person.stars});
+    standings.push_back(
+        {ProfileOf(person), board == kLevelsLeaderboard ? person.levels : person.stars});
   }
   std::ranges::stable_sort(standings, std::greater{}, &Standing::score);
   return standings;
@@ -70,8 +72,10 @@ void LocalPlayGames::ReportProgress(const std::string& achievement, int percent,
   SetStepsAtLeast(achievement, steps, std::move(done));
 }
 
-void LocalPlayGames::ReportScore(const std::string& leaderboard, std::int64_t score, Completion done) {
-  const bool accepted = authenticated_ && std::ranges::count(Account().leaderboard_ids, leaderboard) > 0;
+void LocalPlayGames::ReportScore(const std::string& leaderboard, std::int64_t score,
+                                 Completion done) {
+  const bool accepted =
+      authenticated_ && std::ranges::count(Account().leaderboard_ids, leaderboard) > 0;
   if (accepted && score > BestScore(leaderboard)) {
     prefs().SetString(KeyOf(leaderboard), std::to_string(score));
   }

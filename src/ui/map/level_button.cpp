@@ -5,10 +5,10 @@
 #include "board/state/game_data_manager.h"
 #include "engine/motion/tween.h"
 #include "engine/parse_integer.h"
-#include "ui/switches.h"
 #include "ui/map/map_hub.h"
 #include "ui/map/play_panel.h"
 #include "ui/popup.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {

@@ -15,19 +15,30 @@ MapBubbtonTextureChange::MapBubbtonTextureChange()
   Instance = this;
 }
 
-const MapBubbtonTextureChange::ButtonPictures* MapBubbtonTextureChange::PicturesOf(int level) const {
+const MapBubbtonTextureChange::ButtonPictures* MapBubbtonTextureChange::PicturesOf(
+    int level) const {
   if (level < 1 || level > std::ssize(typelist)) return nullptr;
   switch (ParseInteger(typelist[level - 1]).value_or(0)) {
-    case kTimed: return &button_sprite_time;
-    case kTopRow: return &button_sprite_topball;
-    case kRescue: return &button_sprite_saveanimation;
-    case kTurningMonster: return &button_sprite_rotation;
-    case kBears: return &button_sprite_bear;
-    case kCeiling: return &button_sprite_press;
-    case kTurningEnergy: return &button_sprite_energy;
-    case kLions: return &button_sprite_tiger;
-    case kDragons: return &button_sprite_dragon;
-    default: return nullptr;
+    case kTimed:
+      return &button_sprite_time;
+    case kTopRow:
+      return &button_sprite_topball;
+    case kRescue:
+      return &button_sprite_saveanimation;
+    case kTurningMonster:
+      return &button_sprite_rotation;
+    case kBears:
+      return &button_sprite_bear;
+    case kCeiling:
+      return &button_sprite_press;
+    case kTurningEnergy:
+      return &button_sprite_energy;
+    case kLions:
+      return &button_sprite_tiger;
+    case kDragons:
+      return &button_sprite_dragon;
+    default:
+      return nullptr;
   }
 }
 

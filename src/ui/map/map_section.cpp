@@ -77,7 +77,8 @@ void MapMoveEvent::initMapPosition() {
   }
 
   const int last = static_cast<int>(ImageSet.size()) - 1;
-  const int middle = currentLevel <= buttonImageSet::kLevels ? 0 : currentLevel / buttonImageSet::kLevels;
+  const int middle =
+      currentLevel <= buttonImageSet::kLevels ? 0 : currentLevel / buttonImageSet::kLevels;
   for (int i = std::max(middle - 1, 0); i <= std::min(middle + 1, last); ++i) {
     ImageSet[i]->FirstSetImage();
   }

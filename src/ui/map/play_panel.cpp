@@ -5,9 +5,9 @@
 #include "board/state/game_type.h"
 #include "engine/graphics/pictures.h"
 #include "engine/motion/tween.h"
-#include "ui/switches.h"
 #include "ui/menu/main_menu.h"
 #include "ui/popup.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {
@@ -21,7 +21,8 @@ constexpr float kRestBeforeLevel = 0.8f;
 
 void playStarEffect::setTargetType(int type) {
   tavrinel::Destroy(TempType);
-  const bool known = (type >= kTimed && type <= kTurningEnergy) || type == kLions || type == kDragons;
+  const bool known =
+      (type >= kTimed && type <= kTurningEnergy) || type == kLions || type == kDragons;
   if (!known) return;
   TempType = InstantiateUnder("PanelPlay/Type" + std::to_string(type), *StartTarget)
                  .SetLocalPosition(kGoalOffset);

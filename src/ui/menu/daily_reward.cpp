@@ -5,8 +5,8 @@
 #include "engine/motion/animation.h"
 #include "engine/parse_integer.h"
 #include "engine/storage/preferences.h"
-#include "ui/switches.h"
 #include "ui/popup.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {
@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kYearKey = "yearOfGame";
 constexpr const char* kDayKey = "dateOfGame";
 
-int TodaysCell() { return PanelDailyReward::kCellBase + GameDataManager::Instance()->getRewardTime(); }
+int TodaysCell() {
+  return PanelDailyReward::kCellBase + GameDataManager::Instance()->getRewardTime();
+}
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 #include "engine/motion/tween.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/label.h"
-#include "ui/switches.h"
 #include "ui/popup.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {

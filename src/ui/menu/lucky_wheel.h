@@ -43,7 +43,8 @@ class LuckySpin : public Component {
   bool isStop = true;
   /// When the spin began.
   double nowTime = 0;
-  /// The arrow's clockwise angle, the degrees it gains each frame, and its angle when it last slowed.
+  /// The arrow's clockwise angle, the degrees it gains each frame, and its angle when it last
+  /// slowed.
   float arengeSpeed = 0;
   float addSpeed = 0;
   float startArenge = 0;

@@ -33,7 +33,8 @@ void CoverMap(bool covered) {
 }
 
 void ShowBanner() {
-  if (MobileAdsManager* ads = MobileAdsManager::Instance) ads->ShowBannerAds(ScreenAnchor::kLowerCenter);
+  if (MobileAdsManager* ads = MobileAdsManager::Instance)
+    ads->ShowBannerAds(ScreenAnchor::kLowerCenter);
 }
 
 bool VideoIsReady() {

@@ -15,7 +15,7 @@ class TaskItem : public Component {
   /// The kinds of task are numbered from 1 to this.
   static constexpr int kKinds = 9;
   /// The coins of every stage of every task.
-  static constexpr std::array GoldNumber{20,  10,  20,  40,  60,  30, 60,  90, 120, 30, 60,
+  static constexpr std::array GoldNumber{20, 10,  20,  40,  60,  30, 60,  90, 120, 30, 60,
                                          90, 120, 160, 160, 160, 40, 120, 40, 160, 160};
 
   Ref<Label> currentLabel, maxLabel, CoinLabel, description;
@@ -28,8 +28,8 @@ class TaskItem : public Component {
 
   /// Refreshes the row.
   void selectTask();
-  /// Pays the present stage of a kind of task and moves it on. The button, shown only when the stage
-  /// is reached, is the guard.
+  /// Pays the present stage of a kind of task and moves it on. The button, shown only when the
+  /// stage is reached, is the guard.
   void onButtonClick(const std::string& kind);
 };
 

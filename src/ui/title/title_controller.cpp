@@ -7,8 +7,8 @@
 #include "engine/parse_integer.h"
 #include "services/promotion/cross_promo_controller.h"
 #include "services/settings.h"
-#include "ui/switches.h"
 #include "ui/popup.h"
+#include "ui/switches.h"
 
 namespace tavrinel {
 namespace {

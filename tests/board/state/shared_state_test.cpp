@@ -59,7 +59,8 @@ TEST(Debugging, FormatsWarningsAndReportsOnlyFailedAssertions) {
   D::Assert(true);
   D::Assert(false, "no pot");
   EXPECT_EQ(log.Count(""), 3);
-  for (const char* line : {"two before 1", "42", "assert failed! no pot"}) EXPECT_TRUE(log.Has(line)) << line;
+  for (const char* line : {"two before 1", "42", "assert failed! no pot"})
+    EXPECT_TRUE(log.Has(line)) << line;
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(Storage, ValuesOutliveTheRunAndBadNumbersReadAsTheirDefault) {
   const Engine engine(Options());
   EXPECT_EQ(prefs().GetInt("coins"), -12);
   EXPECT_EQ(prefs().GetString("it's"), "a 'text'");
-  for (const char* key : {"it's", "huge", "tail", "missing"}) EXPECT_EQ(prefs().GetInt(key, 7), 7) << key;
+  for (const char* key : {"it's", "huge", "tail", "missing"})
+    EXPECT_EQ(prefs().GetInt(key, 7), 7) << key;
 }
 
 TEST_F(Storage, AKillLeavesAllOfAFramesChangesOrNone) {
@@ -97,8 +98,9 @@ TEST_F(Storage, EachDamagedStoreIsSetAsideUntouched) {
 
 TEST_F(Storage, AFailedSaveWritesNothingAndGoesAgainWithTheNextChange) {
   Engine engine(Options());
-  Execute("CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'second' "
-          "BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Execute(
+      "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'second' "
+      "BEGIN SELECT RAISE(FAIL, 'full'); END");
   for (int value : {1, 2}) {
     prefs().SetInt("first", value);
     prefs().SetInt("second", value);
@@ -133,7 +135,8 @@ TEST_F(Storage, OnlyOneCopyAtATimeHasTheDataFolder) {
 
 TEST_F(Storage, FilesStayInTheFolderAndOffTheStore) {
   const Engine engine({.data_dir = dir_.path() / "data"});
-  for (const char* name : {"", ".", "..", "../up", "a/b", "a\\b", "progress.db", "Progress.DB-wal"}) {
+  for (const char* name :
+       {"", ".", "..", "../up", "a/b", "a\\b", "progress.db", "Progress.DB-wal"}) {
     EXPECT_FALSE(data_files().Write(name, "bytes")) << name;
     data_files().Delete(name);
   }
