@@ -6,6 +6,7 @@
 #include "board/levels/levels_move.h"
 #include "board/state/commondata.h"
 #include "board/state/reset.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
 #include "support/empty_scene.h"
 #include "support/play_level.h"
@@ -139,7 +140,19 @@ TEST_F(LevelsInPlay, WithoutItsHeaderOrGridALevelOfAnyTypeStillOpensAndCanBeLeft
       robot::Run(12);
       EXPECT_EQ(Commondata::current_game_type, type);
       EXPECT_EQ(board()._grid.Count(), has_grid ? 3 : 0);
-      EXPECT_TRUE(robot::CanTap("ButtonPause"));
+      // Without shots or bubbles the level ends at once; either way a way back to the map is open.
+      const auto way_out = [] {
+        for (const char* button : {"planquit/leave", "drawer/exit", "ButtonPause",
+                                   "plan_bubble/refuse", "planlose/back", "planwin/back"}) {
+          if (robot::CanTap(button)) return robot::Tap(button), true;
+        }
+        return false;
+      };
+      for (int step = 0; step < 4 && scene().name() != "MainMenuScene"; ++step) {
+        robot::RunUntil(way_out, 10);
+        robot::Run(2);
+      }
+      EXPECT_EQ(scene().name(), "MainMenuScene");
     }
   }
 }
