@@ -1,5 +1,7 @@
 #include "engine/core/worker.h"
 
+#include <SDL_thread.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -24,6 +26,8 @@ struct Worker::Thread {
       job();
       lock.lock();
     }
+    // A picture that failed to read left an error text in this thread's own storage.
+    SDL_TLSCleanup();
   }
 
   std::mutex mutex;

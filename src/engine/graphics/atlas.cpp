@@ -1,5 +1,7 @@
 #include "engine/graphics/atlas.h"
 
+#include <SDL_thread.h>
+
 #include "engine/graphics/font.h"
 #include "engine/graphics/screen.h"
 
@@ -38,6 +40,13 @@ Image Reduced(Image image, int level) {
 std::optional<Image> ReadLevel(const std::string& file, int level) {
   std::optional<Image> image = LoadImage(file);
   return image ? Reduced(std::move(*image), level) : image;
+}
+
+/// `ReadLevel` on a thread of its own, which leaves nothing of the reader's behind.
+std::optional<Image> ReadLevelAside(const std::string& file, int level) {
+  std::optional<Image> image = ReadLevel(file, level);
+  SDL_TLSCleanup();
+  return image;
 }
 
 /// Writes an image with its edges repeated once all round, so that filtering never reaches a
@@ -127,7 +136,7 @@ bool Atlas::StartReadingAhead() {
     const auto [picture, level] = wishes_.back();
     if (!picture->levels_[level].patch.expired()) continue;
     reading_ = {wishes_.back(),
-                std::async(std::launch::async, ReadLevel, FileOf(*picture, level), level)};
+                std::async(std::launch::async, ReadLevelAside, FileOf(*picture, level), level)};
   }
   return reading_.has_value();
 }
