@@ -58,7 +58,7 @@ void Aiming::DropLine() {
   if (std::exchange(isCancleTouch, false)) line.ClearLingArrayPoint();
 }
 
-void Aiming::HandleTouchBegan(Finger f) {
+void Aiming::HandleTouchBegan(const Finger& f) {
   const Bubble* shooter = board_.queue._shooter;
   if (!shooter) return;
   isCancleTouch = true;
@@ -67,7 +67,7 @@ void Aiming::HandleTouchBegan(Finger f) {
   Begin_point = f;
 }
 
-void Aiming::HandleTouchMoved(Finger f) {
+void Aiming::HandleTouchMoved(const Finger& f) {
   const Bubble* shooter = board_.queue._shooter;
   if (!shooter || board_.flight.ball_is_fire) return;
   line.setShootLineType(shooter->type);

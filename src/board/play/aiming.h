@@ -31,8 +31,8 @@ class Aiming {
   void DropLine();
 
  private:
-  void HandleTouchBegan(Finger f);
-  void HandleTouchMoved(Finger f);
+  void HandleTouchBegan(const Finger& f);
+  void HandleTouchMoved(const Finger& f);
   void HandleTouchEnded();
 
   BubbleManager& board_;
