@@ -295,6 +295,16 @@ TEST_F(MoreApps, TheSettingsListGivesWayToTheServersAndThatToANewerOne) {
   EXPECT_FALSE(data_files().Exists("three.png"));
 }
 
+TEST_F(MoreApps, ANewerListIsFetchedAlsoAfterTheTurnOfTheYear) {
+  today_ = {2026, 12, 31, 12};
+  Publish(1, {"old"});
+  Launch();
+  Publish(2, {"new"});
+  Launch(24);
+  EXPECT_THAT(Listed(), ElementsAre("new"));
+  EXPECT_EQ(prefs().GetInt("UpdateAdsMoreTime"), 1);
+}
+
 TEST_F(MoreApps, ABadAnswerLeavesTheCacheAndThePageAsTheyWere) {
   dir_.Write("data/adsMore.json", "{broken");
   Publish(1, {"one"});
