@@ -78,6 +78,29 @@ class Promotion : public testing::Test {
     }
   }
 
+  /// Serves the next of `BadAnswers`, or takes the descriptor's server down for the case of none.
+  void ServeBadly(const std::pair<std::string, Fault>& answer, std::string& descriptor_url) {
+    const auto& [body, fault] = answer;
+    descriptor_url = body.empty() && fault == Fault::kNone ? LoopbackServer().Url("/list")
+                                                           : server_.Url("/list");
+    server_.Serve("/list", body, fault);
+  }
+
+  /// Everything a server can get wrong about a descriptor of version 2.
+  std::vector<std::pair<std::string, Fault>> BadAnswers() const {
+    const std::string newer = Descriptor(2, {"two"});
+    return {
+        {"", Fault::kNone},  // the server is down
+        {newer, Fault::kServerError},
+        {newer, Fault::kCutOff},
+        {"", Fault::kEndless},
+        {"file://" + dir_.Write("newer", newer).string(), Fault::kRedirect},
+        {newer.substr(0, 30), Fault::kNone},
+        {R"({"Version": "2", "games": []})", Fault::kNone},
+        {R"({"Version": 2, "games": {}})", Fault::kNone},
+        {R"({"Version": 2, "games": [{"name": "two", "pkg": 2, "icon": "two"}]})", Fault::kNone}};
+  }
+
   std::vector<std::string> RequestsOfThisRun() const {
     std::vector<std::string> requests = server_.requests();
     requests.erase(requests.begin(), requests.begin() + static_cast<int>(requests_before_));
@@ -182,6 +205,21 @@ TEST_F(CrossPromotion, NeitherABadCacheNorAnEmptyListBlocksLaterOnes) {
   EXPECT_EQ(Promoted(), "one");
 }
 
+TEST_F(CrossPromotion, ABadAnswerLeavesTheCacheAndTheWindowAsTheyWere) {
+  Publish(1, {"one"});
+  Launch();
+  for (const auto& answer : BadAnswers()) {
+    ServeBadly(answer, promotion_.cross_promo_url);
+    Launch(24);
+    EXPECT_TRUE(log_.Has("CrossPromo: Web request failed") ||
+                log_.Has("CrossPromo: Json parse error"))
+        << answer.first;
+    EXPECT_EQ(data_files().Read("adsFull.json"), Descriptor(1, {"one"})) << answer.first;
+    EXPECT_EQ(Promoted(), "one") << answer.first;
+    robot::Tap("PromoWindow/close");
+  }
+}
+
 TEST_F(CrossPromotion, AnIconCanNeitherOverwriteNorDeleteAnotherFile) {
   dir_.Write("outside", "mine");
   Publish(0, {});
@@ -222,6 +260,13 @@ TEST_F(MoreApps, WithoutAddressesThereIsNoRequestAndNoButton) {
   EXPECT_THAT(RequestsOfThisRun(), IsEmpty());
   EXPECT_FALSE(log_.Has("failed"));
   EXPECT_FALSE(robot::Shown("more_apps"));
+
+  Publish(1, {"one"});
+  promotion_.more_apps_url = promotion_.cross_promo_url = server_.Url("/list");
+  promotion_.icon_server_url.clear();
+  Launch();
+  EXPECT_THAT(RequestsOfThisRun(), ElementsAre("/list", "/list"));
+  EXPECT_FALSE(robot::Shown("more_apps"));
 }
 
 TEST_F(MoreApps, TheSettingsListGivesWayToTheServersAndThatToANewerOne) {
@@ -250,28 +295,28 @@ TEST_F(MoreApps, TheSettingsListGivesWayToTheServersAndThatToANewerOne) {
   EXPECT_FALSE(data_files().Exists("three.png"));
 }
 
+TEST_F(MoreApps, ANewerListIsFetchedAlsoAfterTheTurnOfTheYear) {
+  today_ = {2026, 12, 31, 12};
+  Publish(1, {"old"});
+  Launch();
+  Publish(2, {"new"});
+  Launch(24);
+  EXPECT_THAT(Listed(), ElementsAre("new"));
+  EXPECT_EQ(prefs().GetInt("UpdateAdsMoreTime"), 1);
+}
+
 TEST_F(MoreApps, ABadAnswerLeavesTheCacheAndThePageAsTheyWere) {
   dir_.Write("data/adsMore.json", "{broken");
   Publish(1, {"one"});
   Launch();
-  const std::string newer = Descriptor(2, {"two"});
-  const std::pair<std::string, Fault> answers[] = {
-      {newer, Fault::kServerError},
-      {newer, Fault::kCutOff},
-      {"", Fault::kEndless},
-      {"file://" + dir_.Write("newer", newer).string(), Fault::kRedirect},
-      {newer.substr(0, 30), Fault::kNone},
-      {R"({"Version": "2", "games": []})", Fault::kNone},
-      {R"({"Version": 2, "games": {}})", Fault::kNone},
-      {R"({"Version": 2, "games": [{"name": "two", "pkg": 2, "icon": "two"}]})", Fault::kNone}};
-  for (const auto& [body, fault] : answers) {
-    server_.Serve("/list", body, fault);
+  for (const auto& answer : BadAnswers()) {
+    ServeBadly(answer, promotion_.more_apps_url);
     Launch(24);
     EXPECT_TRUE(log_.Has("MoreAppsPage: Web request failed") ||
                 log_.Has("MoreAppsPage: Json parse error"))
-        << body;
-    EXPECT_EQ(data_files().Read("adsMore.json"), Descriptor(1, {"one"})) << body;
-    EXPECT_THAT(Listed(), ElementsAre("one")) << body;
+        << answer.first;
+    EXPECT_EQ(data_files().Read("adsMore.json"), Descriptor(1, {"one"})) << answer.first;
+    EXPECT_THAT(Listed(), ElementsAre("one")) << answer.first;
   }
 }
 

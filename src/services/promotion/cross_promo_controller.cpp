@@ -78,17 +78,18 @@ Routine CrossPromoController::checkForUpdates() {
   CrossDebug("----checkForUpdates----");
   _updatesChecked = true;
   CrossDebug("----------------DownloadJsonDescriptor---------");
-  std::optional<PromotionCache::Download> download;
-  co_await kCache.Fetch(DescriptorUrl, &download);
-  if (download) co_await HandleResponse(*download);
+  std::optional<std::string> text;
+  co_await kCache.Fetch(DescriptorUrl, &text);
+  if (text) co_await HandleResponse(*text);
 }
 
-Routine CrossPromoController::HandleResponse(const PromotionCache::Download& download) {
-  if (!download.descriptor) co_return;
+Routine CrossPromoController::HandleResponse(const std::string& text) {
+  std::optional<MoreAppsDescriptor> downloaded = parseResponse(text, kCache.log_prefix);
+  if (!downloaded) co_return;
   const bool replacing = _currentDesc.has_value();
   if (!replacing) {
     CrossDebug("CrossPromo: First time file load");
-  } else if (download.descriptor->Version <= _currentDesc->Version) {
+  } else if (downloaded->Version <= _currentDesc->Version) {
     CrossDebug("CrossPromo: Downloaded version is not new.");
     ShowPromoButton();
     co_return;
@@ -96,8 +97,8 @@ Routine CrossPromoController::HandleResponse(const PromotionCache::Download& dow
     CrossDebug("新下载的json以更新");
     for (const AppItem& app : _currentDesc->Items) kCache.DeleteIcon(app.IconUrl);
   }
-  kCache.Store(download.text);
-  _currentDesc = download.descriptor;
+  kCache.Store(text);
+  _currentDesc = std::move(downloaded);
   AdLoaded = false;
   startImageTag = 0;
   co_await updateUI(replacing);

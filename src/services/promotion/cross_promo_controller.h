@@ -47,7 +47,7 @@ class CrossPromoController : public Component {
   void Awake() override;
 
   Routine checkForUpdates();
-  Routine HandleResponse(const PromotionCache::Download& download);
+  Routine HandleResponse(const std::string& text);
   /// Picks the app to promote and fetches its picture.
   Routine updateUI(bool forceReplace);
   Routine CheckAndLoadImage();

@@ -37,31 +37,32 @@ void MoreAppsHandler::AddStaticList() {
 
 Routine MoreAppsHandler::checkForUpdates() {
   _updatesChecked = true;
-  std::optional<PromotionCache::Download> download;
-  co_await kCache.Fetch(configFileUrl, &download);
-  if (!download) co_return;
+  std::optional<std::string> text;
+  co_await kCache.Fetch(configFileUrl, &text);
+  if (!text) co_return;
   Inform("Descriptor downloaded");
-  co_await updateMoreAppsPage(*download);
+  co_await updateMoreAppsPage(*text);
 }
 
-Routine MoreAppsHandler::updateMoreAppsPage(const PromotionCache::Download& download) {
-  if (!download.descriptor) {
+Routine MoreAppsHandler::updateMoreAppsPage(const std::string& text) {
+  std::optional<MoreAppsDescriptor> downloaded = parseResponse(text, kCache.log_prefix);
+  if (!downloaded) {
     Complain("Error parsing downloaded descriptor file");
     co_return;
   }
   const bool replacing = _currentDesc.has_value();
   if (!replacing) {
     Inform("First time file load");
-  } else if (download.descriptor->Version <= _currentDesc->Version) {
+  } else if (downloaded->Version <= _currentDesc->Version) {
     Inform("Downloaded version is not new.");
     co_return;
   } else {
-    for (int i = download.descriptor->AppsCount(); i < _currentDesc->AppsCount(); ++i) {
+    for (int i = downloaded->AppsCount(); i < _currentDesc->AppsCount(); ++i) {
       kCache.DeleteIcon(_currentDesc->Items[i].IconUrl);
     }
   }
-  kCache.Store(download.text);
-  _currentDesc = download.descriptor;
+  kCache.Store(text);
+  _currentDesc = std::move(downloaded);
   co_await updateUI(replacing);
 }
 

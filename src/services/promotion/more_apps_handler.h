@@ -29,7 +29,7 @@ class MoreAppsHandler : public Component {
 
   void AddStaticList();
   Routine checkForUpdates();
-  Routine updateMoreAppsPage(const PromotionCache::Download& download);
+  Routine updateMoreAppsPage(const std::string& text);
   /// Lists the descriptor's apps, downloading the icons that are missing, or all when forced.
   Routine updateUI(bool forceReplace);
   static Routine downloadImage(const AppItem& app, bool* success);

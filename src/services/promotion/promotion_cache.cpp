@@ -56,13 +56,11 @@ bool PromotionCache::StoredOnAnotherDay() const {
   return prefs().GetInt(day_key, today) != today;
 }
 
-Routine PromotionCache::Fetch(std::string url, std::optional<Download>* result) const {
+Routine PromotionCache::Fetch(std::string url, std::optional<std::string>* text) const {
   if (url.empty()) co_return;
   WebRequest request(url, kDescriptorLimits);
   co_await request.Send();
-  if (Succeeded(request, log_prefix)) {
-    *result = Download{request.body(), parseResponse(request.body(), log_prefix)};
-  }
+  if (Succeeded(request, log_prefix)) *text = request.body();
 }
 
 std::string PromotionCache::GetImagePath(const std::string& icon) const {

@@ -14,12 +14,6 @@ namespace tavrinel {
 /// A descriptor and its icons: their downloads, and their copies in the data folder. A download
 /// that fails in any way is logged and changes nothing.
 struct PromotionCache {
-  /// A descriptor as it came from the server.
-  struct Download {
-    std::string text;
-    std::optional<MoreAppsDescriptor> descriptor;
-  };
-
   const char* descriptor_file;
   /// The preference that holds the day of the year on which the descriptor was written.
   const char* day_key;
@@ -36,8 +30,8 @@ struct PromotionCache {
   /// Caches a descriptor's text as that of today.
   void Store(const std::string& text) const;
   bool StoredOnAnotherDay() const;
-  /// Fills `result`, unless the request fails.
-  Routine Fetch(std::string url, std::optional<Download>* result) const;
+  /// Fills `text` with the descriptor as it came from the server, unless the request fails.
+  Routine Fetch(std::string url, std::optional<std::string>* text) const;
 
   /// The file of an icon; empty for a name that is not plain or that belongs to another file.
   std::string GetImagePath(const std::string& icon) const;
