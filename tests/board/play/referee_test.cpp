@@ -45,6 +45,28 @@ TEST_F(RefereeTest, AWinThrowsTheSpareShotsAndGivesTheHeartBack) {
   }
 }
 
+TEST_F(RefereeTest, AReplayPaysOnlyForMoreStarsAndPlayingAgainGivesAHeart) {
+  const struct { int stored_stars, hearts, coins; } cases[] = {{3, 5, 0}, {1, 4, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored_stars);
+    NewGame();
+    GameDataManager& data = *GameDataManager::Instance();
+    data.setLevelNumber(10);
+    data.setLevelStar(7, c.stored_stars);
+    data.AddHeartNumber(c.hearts - 5);
+    Open({.rows = kPair, .type = kTopRow, .goal = 11});
+    Fire(90, 2);
+    ASSERT_TRUE(robot::RunUntil([] { return robot::CanTap("planwin/replay"); }));
+    EXPECT_EQ(Commondata::current_game_star, 3);
+    EXPECT_EQ(robot::TextOf("winReward"), std::to_string(c.coins));
+    robot::Tap("planwin/replay");
+    EXPECT_EQ(data.getCoinCountNumber(), 100 + c.coins);
+    EXPECT_EQ(data.getLevelStar(7), 3);
+    EXPECT_EQ(data.getLevelNumber(), 10);
+    EXPECT_EQ(data.getHeartNumber(), 5);
+  }
+}
+
 TEST_F(RefereeTest, ThreeContinuesOfFiveShotsAndThenTheLoss) {
   Open({.rows = {"1 31 31 31 31 32 31"}, .shots = 1});
   Fire(90);
