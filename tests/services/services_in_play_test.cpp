@@ -84,6 +84,19 @@ TEST_F(ServicesInPlay, NoTimeRunsOutBehindAnInterstitial) {
   EXPECT_TRUE(robot::CanTap("drawer/continue"));
 }
 
+TEST_F(ServicesInPlay, OnlyTheFirstLossOfAVisitShowsAnInterstitial) {
+  StartServices();
+  Open({.rows = kRows, .shots = 1});
+  for (const bool first : {true, false}) {
+    Fire(90, 5);
+    robot::TapWhenReady("plan_bubble/refuse");
+    robot::RunFrames(2);
+    EXPECT_EQ(Shown("Interstitial") != nullptr, first);
+    if (first) robot::TapWhenReady("Interstitial/close");
+    robot::TapWhenReady("planlose/retry", 1);
+  }
+}
+
 TEST_F(ServicesInPlay, AReplayReportsItsShotsAndStars) {
   StartServices();
   LocalPlayGames& games = *FindComponent<LocalPlayGames>();

@@ -141,7 +141,11 @@ void Scroll::UpdateUnderpressure() {
   if (std::exchange(last_row_count, current_max_rows) > current_max_rows) {
     const int rows = current_max_rows < show_rows ? show_rows : current_max_rows + 2;
     bounds.set_top(std::min(bounds.top(), 2 * G::radius + Rows(rows)));
-    MoveY(*links.ball_parent, bounds.top(), 0.2f).SetEase(Ease::kLinear);
+    // The ceiling sinks on while the board slides, so the slide ends where it has got to.
+    Object& parent = *links.ball_parent;
+    MoveY(parent, bounds.top(), 0.2f).SetEase(Ease::kLinear).OnComplete([&parent, &bounds] {
+      parent.SetPosition({parent.position().x, bounds.top()});
+    });
   }
 
   const float lower_edge = bounds.top() - Rows(current_max_rows) - 2 * G::radius;

@@ -45,6 +45,28 @@ TEST_F(RefereeTest, AWinThrowsTheSpareShotsAndGivesTheHeartBack) {
   }
 }
 
+TEST_F(RefereeTest, AReplayPaysOnlyForMoreStarsAndPlayingAgainGivesAHeart) {
+  const struct { int stored_stars, hearts, coins; } cases[] = {{3, 5, 0}, {1, 4, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored_stars);
+    NewGame();
+    GameDataManager& data = *GameDataManager::Instance();
+    data.setLevelNumber(10);
+    data.setLevelStar(7, c.stored_stars);
+    data.AddHeartNumber(c.hearts - 5);
+    Open({.rows = kPair, .type = kTopRow, .goal = 11});
+    Fire(90, 2);
+    ASSERT_TRUE(robot::RunUntil([] { return robot::CanTap("planwin/replay"); }));
+    EXPECT_EQ(Commondata::current_game_star, 3);
+    EXPECT_EQ(robot::TextOf("winReward"), std::to_string(c.coins));
+    robot::Tap("planwin/replay");
+    EXPECT_EQ(data.getCoinCountNumber(), 100 + c.coins);
+    EXPECT_EQ(data.getLevelStar(7), 3);
+    EXPECT_EQ(data.getLevelNumber(), 10);
+    EXPECT_EQ(data.getHeartNumber(), 5);
+  }
+}
+
 TEST_F(RefereeTest, ThreeContinuesOfFiveShotsAndThenTheLoss) {
   Open({.rows = {"1 31 31 31 31 32 31"}, .shots = 1});
   Fire(90);
@@ -56,6 +78,55 @@ TEST_F(RefereeTest, ThreeContinuesOfFiveShotsAndThenTheLoss) {
   }
   EXPECT_TRUE(robot::RunUntil(Lost, 1));
   EXPECT_EQ(GameDataManager::Instance()->getCoinCountNumber(), 100 - 3 * 12);
+}
+
+/// Counts the fixed steps, after those of the board.
+struct StepCounter : Component {
+  std::function<void(int)> each;
+  int step = 0;
+  void FixedUpdate() override { each(++step); }
+};
+
+TEST_F(RefereeTest, OutOfShotsTheOfferWaitsAsManyChecksAsTheGameTypeAllows) {
+  const auto wheel = [](int pivot) {
+    return std::vector<std::string>{"-",
+                                    "-",
+                                    "- - - - 1 1 2",
+                                    "- - - 3 1 2 2",
+                                    "- - - 3 3 " + std::to_string(pivot) + " 1 1",
+                                    "- - - 2 2 3 1",
+                                    "- - - - 2 3 3"};
+  };
+  const struct {
+    GameType type;
+    int goal;
+    std::vector<std::string> rows;
+    int checks;
+  } cases[] = {
+      {kTopRow, 11, kOutOfTheWay, 3},
+      {kRescue, 99, kOutOfTheWay, 4},
+      {kTurningMonster, 1, wheel(kPivotMonster), 4},
+      {kTurningEnergy, 1, wheel(kEnergyCore), 16},
+      {kBears, 2, kOutOfTheWay, 1},
+      {kBears, 1, kOutOfTheWay, 31},  // the last monster may still be on its way
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", goal " << c.goal);
+    NewGame();
+    Open({.rows = c.rows, .type = c.type, .shots = 1, .goal = c.goal});
+    int dry_from = 0;
+    int offered_at = 0;
+    board().object().Add<StepCounter>().each = [&](int step) {
+      const bool dry =
+          Commondata::current_bull_number <= 0 && !board().queue._shooter && !board().queue._next;
+      if (dry && dry_from == 0) dry_from = step;
+      if (Offered() && offered_at == 0) offered_at = step;
+    };
+    Fire(90, 5);
+    ASSERT_TRUE(robot::RunUntil(Offered, 10));
+    // The rules are checked every sixth step, the first time within six steps of running dry.
+    EXPECT_EQ((offered_at - dry_from) / 6 + 1, c.checks);
+  }
 }
 
 TEST_F(RefereeTest, TheClockStartsAtTheFirstShotAndASecondLastsSixtySteps) {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
+#include "support/log_capture.h"
 #include "support/play_level.h"
 #include "ui/play/streak_bar.h"
 #include "ui/play/time_gauge.h"
@@ -105,6 +106,23 @@ TEST_F(PlayWidgets, TheStreakBarFollowsMatchesInARow) {
   EXPECT_NEAR(bar.pro->value(), 0.3f, 0.03f);
   robot::Run(0.7f);
   EXPECT_FALSE(bar.slid_in());
+}
+
+TEST_F(PlayWidgets, TheWinPanelShowsTheStarsEarnedThenItsButtons) {
+  for (const int stars : {0, 3}) {
+    SCOPED_TRACE(stars);
+    NewGame();
+    const LogCapture log;
+    Open({.rows = {"- - - - 1 1 1"}, .type = kTopRow, .goal = 11});
+    Fire(90, 1);
+    Commondata::max_Fraction = stars == 0 ? 1e9f : 1;
+    ASSERT_TRUE(robot::RunUntil([] { return Shown("planwin/next") != nullptr; }));
+    EXPECT_EQ(Commondata::current_game_star, stars);
+    for (const char* star : {"planwin/star1", "planwin/star2", "planwin/star3"}) {
+      EXPECT_EQ(Shown(star) != nullptr, stars == 3) << star;
+    }
+    EXPECT_EQ(log.Has("winstar Num is error"), stars == 0);
+  }
 }
 
 TEST(TimeGauge, LightsSegmentsInWholeSteps) {
