@@ -94,6 +94,7 @@ class SettingsReader {
     Optional(value["promotion"], all.promotion);
     Optional(value["more_games"], all.more_game_url);
     Optional(value["recommended_app"], all.recommended_app);
+    Optional(value["store_page"], all.store_page);
   }
 
   std::filesystem::path folder_;

@@ -67,6 +67,9 @@ struct Settings {
   std::vector<Link> more_game_url;
   /// The app of the recommendation panel; there is none while its address is empty.
   Link recommended_app;
+  /// The game's own page in the store, to which the rating prompt leads; there is no prompt while
+  /// it is empty.
+  std::string store_page;
 };
 
 /// A settings file cannot be read or is not valid.

@@ -9,6 +9,7 @@
 #include "engine/storage/resources.h"
 #include "scenes/menu/route.h"
 #include "scenes/menu_fixture.h"
+#include "services/settings.h"
 #include "support/paths.h"
 #include "support/play_level.h"
 #include "ui/map/level_button.h"
@@ -22,6 +23,8 @@ using namespace robot;
 
 class MapTest : public MenuFixture {
  protected:
+  ~MapTest() override { settings() = {}; }
+
   static float MapY() { return Find("Map")->local_position().y; }
 
   static std::set<int> LoadedSections() {
@@ -293,15 +296,22 @@ TEST_F(ReplayTest, AFirstPassReplayedFromTheWinPanelIsPaidOnce) {
 }
 
 TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
-  for (const std::string button : {"close", "yes"}) {
+  const std::string page = "https://example.org/tavrinel";
+  // No button: without a store page there is nothing to rate.
+  for (const std::string button : {"close", "yes", ""}) {
     Launch({});
+    settings().store_page = button.empty() ? "" : page;
     PassForTheFirstTime(10, 1, true);
     OpenMap();
     robot::Run(1.5f);
-    EXPECT_FALSE(Shown("PlayPanel"));
-    Use("RatePanel/" + button);
+    if (!button.empty()) {
+      EXPECT_FALSE(Shown("PlayPanel"));
+      Use("RatePanel/" + button);
+    }
+    EXPECT_TRUE(Shown("PlayPanel"));
     EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 11");
-    EXPECT_EQ(platform().opened_urls().size(), button == "yes" ? 1u : 0u);
+    EXPECT_EQ(platform().opened_urls(),
+              button == "yes" ? std::vector{page} : std::vector<std::string>{});
 
     for (const int passed : {10, 15, 20}) {
       data().setLevelNumber(passed);

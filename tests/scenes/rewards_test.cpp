@@ -69,6 +69,19 @@ TEST_F(RewardsTest, TheDailyRewardShowsOnceADayAcrossMidnightMonthAndYear) {
   EXPECT_EQ(data().getRewardTime(), 1) << "only collecting moves the cycle on";
 }
 
+TEST_F(RewardsTest, TheDailyRewardComesBackOnceTheClockIsPutBackFromYearsAhead) {
+  calendar().Set({2031, 12, 31, 12, 0});
+  Open("MainMenuScene");
+  calendar().Set({2026, 3, 14, 12, 0});
+  for (const bool new_day : {true, false}) {
+    Open("MainMenuScene");
+    EXPECT_EQ(Shown("DailyRewardPanel") != nullptr, new_day);
+  }
+  calendar().Advance(86400);
+  Open("MainMenuScene");
+  EXPECT_TRUE(Shown("DailyRewardPanel"));
+}
+
 TEST_F(RewardsTest, TheDailyRewardGrowsForSevenDaysAndStartsOver) {
   for (const int day : {1, 2, 3, 4, 5, 6, 7, 1}) {
     Open("MainMenuScene");

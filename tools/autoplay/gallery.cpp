@@ -71,6 +71,7 @@ Settings WithEverything() {
   full.more_game_url = {{"Dragon Dash", "https://example.com/dash"},
                         {"Wheel of Acorns", "https://example.com/wheel"}};
   full.recommended_app = full.more_game_url.front();
+  full.store_page = "https://example.com/tavrinel";
   return full;
 }
 

@@ -137,7 +137,9 @@ void SeeRefusals(const TourOptions& options) {
 
 /// From the map into the tenth level, and back to the rating prompt that follows it.
 void SeeATenthLevelPassed(const TourOptions& options) {
-  const Visit visit(options, {.levels_passed = 9}, WithoutAds());
+  Settings rated = WithoutAds();
+  rated.store_page = WithEverything().store_page;
+  const Visit visit(options, {.levels_passed = 9}, rated);
   GoToTheMap();
   TapWhenReady("Map/10");
   visit.Open("PlayPanel/play", "menu/heart_flying");

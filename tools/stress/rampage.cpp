@@ -50,6 +50,7 @@ void ChooseSettings(Random& random) {
   const Settings::Link link{"Another game", "market://details?id=example.another"};
   settings().ads.failure_percent = random.Pick(std::array{0, 20, 50, 100});
   settings().recommended_app = link;
+  settings().store_page = "market://details?id=example.tavrinel";
   settings().more_game_url = {link};
   settings().promotion.apps = {{.name = link.name, .pkg = "example.another"}};
   settings().play_games.friends = {{.name = "Owl", .levels = 12, .stars = 30}};

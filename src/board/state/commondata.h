@@ -80,9 +80,6 @@ struct Commondata {
   inline static int current_clourbull_num = 3;
   /// Clean boosters owned.
   inline static int current_cleanbull_num = 3;
-
-  /// The game's own store page.
-  static constexpr const char* storeAppUrl = "market://details?id=delvora.tavrinel";
 };
 
 }  // namespace tavrinel

@@ -28,7 +28,9 @@ void PanelDailyReward::Start() {
 
 void PanelDailyReward::hide() {
   const DateTime now = calendar().Now();
-  if (prefs().GetInt(kYearKey) < now.year) {
+  // Also a year ahead of this one: a clock that was once set years on would else hold the panel
+  // back until then.
+  if (prefs().GetInt(kYearKey) != now.year) {
     prefs().SetInt(kYearKey, now.year);
   } else if (prefs().GetInt(kDayKey) >= now.DayOfYear()) {
     object().SetActive(false);

@@ -146,7 +146,8 @@ void MainMenu::buyHeart(Object& panel) {
 void MainMenu::OfferRating() {
   GameDataManager& data = *GameDataManager::Instance();
   const int passed = data.getLevelNumber();
-  Commondata::rate_is_loading = passed > 0 && passed % kLevelsBetweenRatingPrompts == 0 &&
+  Commondata::rate_is_loading = !settings().store_page.empty() && passed > 0 &&
+                                passed % kLevelsBetweenRatingPrompts == 0 &&
                                 prefs().GetInt(kRatedKey) == 0 && Commondata::game_win_or_lose &&
                                 data.GetRateLevel() != passed;
   if (!Commondata::rate_is_loading) return;
@@ -157,7 +158,7 @@ void MainMenu::OfferRating() {
 }
 
 void MainMenu::Rate_me() {
-  platform().OpenUrl(Commondata::storeAppUrl);
+  platform().OpenUrl(settings().store_page);
   Commondata::rate_is_loading = false;
   prefs().SetInt(kRatedKey, 1);
   Commondata::UI_panel_show = false;
