@@ -135,6 +135,37 @@ TEST_F(ShootingTest, SwappingAndBoostersPutTheColoursBack) {
   EXPECT_EQ(Commondata::current_bull_number, 29);
 }
 
+TEST_F(ShootingTest, TheShooterKeepsTheWaitingColourOnlyWhileTheBoardHasIt) {
+  Open({.rows = {"1 2 1 2 1 2"}});
+  for (const auto& [cell, waiting, kept] :
+       {std::tuple{Index{1, 0}, Color2, true}, {Index{1, 4}, Color5, false}}) {
+    board().queue._next->Become(waiting);
+    Land(cell, 4);
+    EXPECT_EQ(board().queue._shooter->type == waiting, kept) << waiting;
+  }
+}
+
+TEST_F(ShootingTest, TheStockWarnsAtTenAndItsLastShotStillEarnsTheStreaksReward) {
+  const std::string roof = "31 31 31 31 31 31 31 31 31 31 31";
+  Open({.rows = {roof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31", "4 4 31 5 5 31 6 6 31"},
+        .shots = 11});
+  EXPECT_EQ(audio().TimesPlayed("reciprocal_tenball"), 1);  // the first load left ten
+
+  const std::pair<Index, int> matches[] = {
+      {{2, 1}, 1}, {{2, 4}, 2}, {{2, 7}, 3}, {{4, 1}, 4}, {{4, 4}, 5}};
+  for (const auto& [cell, color] : matches) {
+    if (color == 4) Commondata::current_bull_number = 0;  // the waiting bubble is the last shot
+    Land(cell, color);
+  }
+  ASSERT_TRUE(board().queue._shooter);
+  EXPECT_EQ(board().queue._shooter->type, kRangeShot);
+  EXPECT_FALSE(board().queue._next);
+
+  Fire(90);
+  EXPECT_FALSE(board().queue._shooter);
+  EXPECT_TRUE(robot::RunUntil([] { return Commondata::game_is_pause; }));
+}
+
 TEST_F(ShootingTest, ABobbingShooterComesBackWithThePocket) {
   Open(kCorners);
   for (const char* shooter : {"the booster", "the colour that it had put aside"}) {
