@@ -3,6 +3,7 @@
 #include "board/pieces/turning_board.h"
 #include "board/state/game_data_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
 #include "support/play_level.h"
 
 namespace tavrinel {
@@ -36,6 +37,9 @@ const Case kCases[] = {
   {"a vortex swallows the shot", {"32"}, {1, 1}, 1, {"32"}},
   {"ice goes with the shot", {"37 2"}, {2, 0}, 1, {"- 2"}},
   {"a range bomb takes its neighbours", {"1 2 3 4", "- - 34"}, {3, 1}, 5, {"1 - - 4"}},
+  {"a bomb beside the shot acts first, and the walk ends at a cell that it emptied", {"1 5 37 31", "1 34 - 37", "- 5"}, {2, 2}, 2, {"- - 37 31"}},
+  {"an adder reached after a bomb adds nothing", {"1 5 31 31", "1 34 - 36"}, {2, 2}, 4, {"- - 31 31", "- - - 36"}},
+  {"a bomb that reaches one cell of a cage frees the whole animal", {"1 57 57 31 31 31", "- 57 56 57 34", "- 57 57"}, {2, 5}, 2, {"1 - - - - 31"}, 0, 1},
   {"a row bomb sets off a range bomb", {"1 2 3 4 5", "35 6 6 6 34"}, {3, 0}, 5, {"1 2 3"}, 150},
   {"an adder fills its ring, within the walls", {"2", "36"}, {3, 0}, 4, {"2", "36 4", "4"}},
   {"only the first adder acts", {"1 1 1 1 1", "- 36 - 36"}, {2, 2}, 4, {"1 1 1 1 1", "4 36 4 36", "4 4"}},
@@ -46,6 +50,7 @@ const Case kCases[] = {
   {"an oblique eruption freezes anything", {"1 1 51", "- - 1 2", "- - 1 44"}, {3, 4}, 2, {"1 1 38", "- - 1 38", "- - 1 38 2"}},
   {"the clean shot clears a strip", {"1 2 3", "4 5 6 1"}, {3, 1}, 11, {"1 - 3", "4 - - 1"}},
   {"the rainbow takes each group it touches", {"1 1 2 2 3"}, {2, 2}, 12, {"- - - - 3"}},
+  {"the rainbow leaves cages and bounce boards alone", {"31 1 58 58", "- 70 - 55", "- 69"}, {2, 2}, 12, {"31 - 58 58", "- 70 - 55", "- 69"}},
   {"the range shot reaches two cells", {"1 1 1 1 1 1", "2 2 2 2 2 2", "3 3 - 3 3 3"}, {3, 2}, 13, {"1 - - - 1 1", "2 - - - - 2", "- - - - - 3"}},
   {"the row shot", {"1 2 3", "4 5 - 1"}, {2, 2}, 14, {"1 2 3"}},
   {"a windmill goes whole", {"1 49 49", "- 49 48 49", "- 49 49"}, {3, 0}, 14, {"1"}},
@@ -77,6 +82,116 @@ TEST_F(RulesTest, APartnerCellOutsideTheBoardIsSkipped) {
   Land({0, 9}, kRowShot);
   EXPECT_EQ(board()._grid.Count(), 0);
   EXPECT_EQ(board().referee.Target_current_number, 2);
+}
+
+/// The clones of a template that are on the board now.
+std::vector<Object*> Clones(std::string_view name) {
+  const std::string clone = std::string(name) + "(Clone)";
+  return scene().FindAll([&](const Object& object) { return object.name == clone; });
+}
+
+TEST_F(RulesTest, AFreedAnimalFliesFromWhereItWasTakenAndOnlyACageThatBreaksIsHeard) {
+  struct Case {
+    const char* what;
+    Lines rows;
+    Index landing;
+    int shot;
+    Index from;
+    const char* picture;
+    int savedogs;
+  };
+  const Case cases[] = {
+      {"a bomb breaks a big cage at a filler",
+       {kRoof, "1 57 57 31 31 31", "- 57 56 57 34", "- 57 57"},
+       {2, 5},
+       2,
+       {2, 3},
+       "SaveSevenImage",
+       1},
+      {"a middle cage drops",
+       {kRoof, "2 2", "- 58 58", "- 55"},
+       {1, 2},
+       2,
+       {3, 1},
+       "SaveThreeImage",
+       0},
+      {"a small cage drops", {kRoof, "2 2", "- 51"}, {1, 2}, 2, {2, 1}, "SaveOne", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewGame();
+    Open({.rows = c.rows});
+    const Vec2 from = board()._grid.Get(c.from)->position();
+    Land(c.landing, c.shot);
+    const std::vector<Object*> flyers = Clones(c.picture);
+    ASSERT_EQ(flyers.size(), 1);
+    EXPECT_LT(glm::distance(flyers[0]->position(), from), 0.1f);
+    EXPECT_EQ(audio().TimesPlayed("savedog"), c.savedogs);
+    EXPECT_EQ(board().referee.Target_current_number, 1);
+    robot::Run(2);
+    EXPECT_TRUE(Clones(c.picture).empty());
+    EXPECT_EQ(audio().TimesPlayed("moveToPoint"), 1);
+  }
+}
+
+TEST_F(RulesTest, EachCellClearedFromTheTopRowSendsAMarkerInTurn) {
+  Open({.rows = {"2 2 - 3 3", "3 3 3 3"}, .type = kTopRow, .goal = 11});
+  Land({0, 2}, 2);
+  const auto markers = [] { return Clones("SavaAnimation_dogbone2").size(); };
+  robot::Run(0.1f);
+  EXPECT_EQ(markers(), 2);
+  robot::Run(0.1f);
+  EXPECT_EQ(markers(), 3);
+  robot::Run(2);
+  EXPECT_EQ(markers(), 0);
+  EXPECT_EQ(audio().TimesPlayed("moveToPoint"), 3);
+}
+
+TEST_F(RulesTest, ALaserLosesItsBeamWithEitherEnd) {
+  Open({.rows = {kRoof, "31 91 - 31 31 92 34"}});
+  Land({2, 7}, 2);
+  robot::Run(1);
+  const Bubble* emitter = board()._grid.Get(1, 1);
+  ASSERT_TRUE(emitter);
+  EXPECT_EQ(emitter->type, Color91);
+  EXPECT_FALSE(emitter->object().Child("schemeLight"));
+  EXPECT_FALSE(board()._grid.Get(1, 5));
+
+  Land({1, 2}, kRowShot);
+  robot::Run(1);
+  EXPECT_THAT(Rows(), ElementsAre("31 31 31 31 31 31 - - 31 31 31"));
+}
+
+TEST_F(RulesTest, PopsAtTheEdgesOfTheViewLeaveSplattersButNotOnATurningBoard) {
+  struct Case {
+    const char* what;
+    Lines rows;
+    Index landing;
+    int type;
+    int splatters;
+  };
+  const auto above = [](Lines top, int rows_below) {
+    top.resize(top.size() + rows_below, "31 31 31 31 31 31 31 31 31 31");
+    return top;
+  };
+  const Lines spoke = {"- - - - 2 2", "- - - - 31", "- - - - 31", "- - - - 31", "- - - - 31 50",
+                       "- - - - 31",  "- - - - 31", "- - - - 31", "- - - - 31"};
+  const Case cases[] = {
+      {"the top row of a shallow board", {"2 2 - 1"}, {0, 2}, kRescue, 9},
+      {"the top row of a deep board", above({"2 2 - 1"}, 9), {0, 2}, kRescue, 0},
+      {"the wall of an even row", {kRoof, "31", "2 2 - 1"}, {2, 2}, kRescue, 3},
+      {"eight rows above the lowest", above({kRoof, "31 31 31 2 2"}, 8), {1, 5}, kRescue, 9},
+      {"a board that stands still", spoke, {0, 6}, kRescue, 9},
+      {"the same board turning", spoke, {0, 6}, kTurningEnergy, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewGame();
+    Open({.rows = c.rows, .type = c.type});
+    Land(c.landing, 2);
+    robot::Run(0.5f);
+    EXPECT_EQ(Clones("SplashEffect").size(), c.splatters);
+  }
 }
 
 TEST_F(RulesTest, SnowTakesTwoShots) {
