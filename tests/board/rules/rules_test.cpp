@@ -3,6 +3,7 @@
 #include "board/pieces/turning_board.h"
 #include "board/state/game_data_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
 #include "support/play_level.h"
 
@@ -47,6 +48,8 @@ const Case kCases[] = {
   {"a left eruption spares animals", {"1 51 - 41"}, {1, 4}, 2, {"38 51 38 38 2"}},
   {"a right eruption stops at the wall", {"- - - - - - - - 42"}, {1, 7}, 2, {"- - - - - - - 2 38 38"}},
   {"an eruption sets off the last bomb only", {"34 1 1 43 1 1 34"}, {2, 3}, 2, {"- - 38 38 38 38 34", "- - - 2"}},
+  {"an eruption at the wall still sets off a bomb there", {"34 41 31"}, {2, 2}, 2, {"- - 31", "- - 2"}},
+  {"an oblique eruption stops at the wall", {"31 31 31 31 31 31 31 31 31 31", "- - - - - - - - - 31", "- - - - - - - - - 45"}, {3, 8}, 2, {"31 31 31 31 31 31 31 31 31 31", "- - - - - - - - - 31 38", "- - - - - - - - 2 38"}},
   {"an oblique eruption freezes anything", {"1 1 51", "- - 1 2", "- - 1 44"}, {3, 4}, 2, {"1 1 38", "- - 1 38", "- - 1 38 2"}},
   {"the clean shot clears a strip", {"1 2 3", "4 5 6 1"}, {3, 1}, 11, {"1 - 3", "4 - - 1"}},
   {"the rainbow takes each group it touches", {"1 1 2 2 3"}, {2, 2}, 12, {"- - - - 3"}},
@@ -200,6 +203,46 @@ TEST_F(RulesTest, SnowTakesTwoShots) {
   EXPECT_THAT(Rows(), ElementsAre("38 1"));
   Land({1, 0}, 2);
   EXPECT_THAT(Rows(), ElementsAre("- 1"));
+}
+
+TEST_F(RulesTest, OnlyTheCentreEruptionMakesCrackedSnowWhole) {
+  for (const auto& [emitter, hits] : {std::pair{"43", 2}, {"41", 1}}) {
+    SCOPED_TRACE(emitter);
+    Open({.rows = {kRoof, std::string("38 31 31 38 ") + emitter}});
+    Land({2, 3}, 2);
+    ASSERT_EQ(board()._grid.Get(1, 3)->current_level, 1);
+    Land({2, 5}, 2);
+    const Bubble& snow = *board()._grid.Get(1, 3);
+    EXPECT_EQ(snow.type, kSnow);
+    EXPECT_EQ(snow.current_level, hits);
+    EXPECT_EQ(snow.object().Get<Sprite>()->path(),
+              std::string_view(hits == 2 ? "bubbles/bubble_38" : "bubbles/bubble_38_0"));
+  }
+}
+
+TEST_F(RulesTest, SweepsOfATurningBoardLeaveItsPivot) {
+  struct Case {
+    int type;
+    int pivot;
+    Index landing;
+    int shot;
+  };
+  for (const Case& c : {Case{kTurningMonster, kPivotMonster, {4, 2}, kRowShot},
+                        {kTurningMonster, kPivotMonster, {7, 5}, kCleanShot},
+                        {kTurningEnergy, kEnergyCore, {4, 2}, kRowShot},
+                        {kTurningEnergy, kEnergyCore, {7, 5}, kCleanShot}}) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.shot);
+    NewGame();
+    Open({.rows = {"-", "-", "- - - - 1 1 2", "- - - 3 1 2 2",
+                   "- - - 3 3 " + std::to_string(c.pivot) + " 1 1", "- - - 2 2 3 1",
+                   "- - - - 2 3 3"},
+          .type = c.type});
+    Land(c.landing, c.shot);
+    const Bubble* pivot = board()._grid.Get(kPivotCell);
+    ASSERT_TRUE(pivot);
+    EXPECT_EQ(pivot->type, c.pivot);
+    EXPECT_FALSE(board()._grid.Get(4, 6));
+  }
 }
 
 TEST_F(RulesTest, ShotCountersChangeTheStockButNeverBelowZero) {
