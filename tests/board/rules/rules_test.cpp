@@ -36,6 +36,7 @@ const Case kCases[] = {
   {"a cloud does not", {"3 63"}, {2, 0}, 3, {"3 63", "3"}},
   {"a match unwraps and recolours", {"27 2 2 - 33"}, {1, 3}, 2, {"1 - - - 2"}, 300},
   {"a vortex swallows the shot", {"32"}, {1, 1}, 1, {"32"}},
+  {"a vortex beside a match finds nothing left to swallow", {"2 2 - 32"}, {1, 2}, 2, {"- - - 32"}, 300},
   {"ice goes with the shot", {"37 2"}, {2, 0}, 1, {"- 2"}},
   {"a range bomb takes its neighbours", {"1 2 3 4", "- - 34"}, {3, 1}, 5, {"1 - - 4"}},
   {"a bomb beside the shot acts first, and the walk ends at a cell that it emptied", {"1 5 37 31", "1 34 - 37", "- 5"}, {2, 2}, 2, {"- - 37 31"}},
@@ -62,6 +63,7 @@ const Case kCases[] = {
   {"half a piece goes too", {"1 76", "- 71"}, {1, 2}, 14, {}, 150},
   {"a big cage is one rescue", {"1 57 57", "- 57 56 57", "- 57 57"}, {3, 0}, 14, {"1"}, 0, 1},
   {"a middle cage is one rescue", {"1 1 1", "- 58 58", "- 55", "- 2"}, {2, 0}, 14, {"1 1 1"}, 150, 1},
+  {"a middle cage at the wall of an odd row goes whole from its animal", {"31 31 31", "58 58 31", "55"}, {3, 1}, 14, {"31 31 31", "- - 31"}, 0, 1},
   {"dropped animals are rescued", {"2 2", "51 58 58", "- 55"}, {1, 2}, 2, {}, 300 + 4 * 200, 2},
 };
 // clang-format on
@@ -119,6 +121,13 @@ TEST_F(RulesTest, AFreedAnimalFliesFromWhereItWasTakenAndOnlyACageThatBreaksIsHe
        "SaveThreeImage",
        0},
       {"a small cage drops", {kRoof, "2 2", "- 51"}, {1, 2}, 2, {2, 1}, "SaveOne", 1},
+      {"a middle cage in the lowest row is freed by its drop",
+       {kRoof, "31 31 31", "- 58 58", "- 55"},
+       {2, 3},
+       kRowShot,
+       {3, 1},
+       "SaveThreeImage",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -284,6 +293,33 @@ TEST_F(RulesTest, ACloudHopsTwiceThenVanishesAndEachHostGetsItsColourBackOnce) {
   EXPECT_EQ(disturb({0, 0}), "1 31 31 31 31 2");
 }
 
+TEST_F(RulesTest, ACloudHopsOnlyToOneOfTheSevenLowestFirst) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    NewGame(seed);
+    Open({.rows = {"61 31 31 31 31 31 31 31 31 31 31", "1 1 1 1 1 1 1 1 1 1",
+                   "1 1 1 1 1 1 1 1 1 1 1"}});
+    board().attempt().StartRoutine(board().rules->CheckMoveCloud({0, 0}));
+    robot::Run(1.5f);
+    const Lines rows = Rows();
+    EXPECT_EQ(rows[0].substr(0, 2), "1 ");
+    EXPECT_EQ(rows[1], "1 1 1 1 1 1 1 1 1 1");
+    const std::size_t host = rows[2].find("61");
+    ASSERT_NE(host, std::string::npos);
+    EXPECT_LT(host / 2, 7);
+  }
+}
+
+TEST_F(RulesTest, ARangeShotSetsOffEachLightningItReachesInAColourOfItsOwnAndLeavesIt) {
+  Open({.rows = {kRoof, "31 31 31 31 31 31 31 31 31 31", "3 - - - 46 - 46 - - - 4"}});
+  Land({3, 5}, kRangeShot);
+  EXPECT_EQ(audio().TimesPlayed("lightSound"), 2);
+  EXPECT_FALSE(board()._grid.Get(2, 0));
+  EXPECT_FALSE(board()._grid.Get(2, 10));
+  ASSERT_TRUE(board()._grid.Get(2, 4));
+  EXPECT_EQ(board()._grid.Get(2, 4)->type, kLightning);
+}
+
 TEST_F(RulesTest, ACloudWithNowhereToGoVanishes) {
   Open({.rows = {"61 32"}});
   Land({1, 0}, 2);
@@ -309,6 +345,32 @@ TEST_F(RulesTest, BubblesMadeOnATurnedBoardSitOnTheirSquaresAndTurnWithIt) {
     EXPECT_EQ(bubble.cell(), cell);
     if (cell == kPivotCell) continue;
     EXPECT_LT(glm::distance(bubble.position(), board().CellPosition(cell)), 0.1f);
+  }
+}
+
+TEST_F(RulesTest, ASecondKnockTurnsOnFromWhereTheBoardIsAndOnlyABoardThatTurnsMoves) {
+  for (const int type : {kTurningMonster, kRescue}) {
+    SCOPED_TRACE(type);
+    NewGame();
+    Open({.rows = {"-", "-", "-", "- - - - 1 2", "- - - - 3 53 4", "- - - - 5 6"}, .type = type});
+    RoundedLevel& wheel = *board().links.turning;
+    Object& turning = *board().links._Meshes;
+    // A quarter turn between the line of the shot and the spoke to the hit, on the left.
+    const Vec2 hit = turning.position() - Vec2{100, 0};
+    const Vec2 from = hit - Vec2{0, 100};
+    wheel.Rotate(from, hit, board()._boundRect, board()._grid);
+    robot::RunFrames(10);
+    const float part_way = turning.rotation();
+    wheel.Rotate(from, hit, board()._boundRect, board()._grid);
+    robot::Run(5);
+    if (type == kRescue) {
+      EXPECT_EQ(turning.rotation(), 0);
+      continue;
+    }
+    EXPECT_LT(part_way, -5);
+    EXPECT_GT(part_way, -30);
+    EXPECT_NEAR(turning.rotation(), part_way - 30, 0.5f);
+    EXPECT_EQ(board()._grid.Count(), 7);
   }
 }
 
