@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/session.h"
+#include "board/pieces/fall_effect.h"
+#include "board/play/bubble_manager.h"
 #include "board/state/game_data_manager.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "stress/kills.h"
@@ -27,6 +30,53 @@ TEST(RandomPlayer, EndsLevelsFilledWithAnyCodes) {
   const TempDir folder;
   WriteWildLevels(folder.path(), kLevels, 1);
   for (int level = 1; level <= kLevels; ++level) ExpectRandomPlayToEnd(level, folder.path());
+}
+
+/// Notes the first cell of the classic board that holds a bubble which has left it or knows
+/// another cell.
+class StoreAudit : public Component {
+ public:
+  std::string* fault = nullptr;
+
+ private:
+  void Update() override {
+    const BubbleManager& board = *BubbleManager::Find();
+    for (const Index cell : board._grid.Occupied()) {
+      if (!fault->empty()) return;
+      const Bubble& bubble = *board._grid.Get(cell);
+      const char* wrong = bubble.doomed()                                     ? "is destroyed"
+                          : bubble.store() != &board._grid                    ? "has left the store"
+                          : bubble.cell() != cell                             ? "knows another cell"
+                          : bubble.object().parent() != &board.BubbleParent() ? "hangs elsewhere"
+                          : bubble.object().Get<FallEffect>()                 ? "is falling"
+                                                                              : nullptr;
+      if (wrong) {
+        *fault = fmt::format("type {} in {}, {} {} after {} s", static_cast<int>(bubble.type),
+                             cell.row, cell.col, wrong, game_clock().now());
+      }
+    }
+  }
+};
+
+TEST(RandomPlayer, LeavesNoCellToABubbleThatIsGoneOrThinksItIsElsewhere) {
+  constexpr int kLevels = 120;
+  const TempDir folder;
+  WriteWildLevels(folder.path(), kLevels, 2);
+  for (int level = 1; level <= kLevels; ++level) {
+    SCOPED_TRACE(level);
+    Ref<StoreAudit> audit;
+    std::string fault;
+    const auto watch = [&](const autoplay::TraceLine& /*line*/) {
+      if (audit) return;
+      audit = BubbleManager::Find()->object().GetOrAdd<StoreAudit>();
+      audit->fault = &fault;
+    };
+    const autoplay::Result result = autoplay::PlayLevel(level, {.skill = autoplay::Skill::kRandom,
+                                                                .levels_dir = folder.path(),
+                                                                .records = {.trace = watch}});
+    EXPECT_FALSE(result.failed()) << ToJson(result);
+    EXPECT_EQ(fault, "");
+  }
 }
 
 TEST(RandomPlayer, EndsTheShippedLevels) {

@@ -155,5 +155,19 @@ TEST_F(MonstersTest, TheBigMonsterTakesItsAnticsInTurnAndDiesWithTheGoal) {
   EXPECT_EQ(Count(), 1);
 }
 
+TEST_F(MonstersTest, TheBigMonsterDiesOnlyWhenTheCountMeetsTheGoalExactly) {
+  for (const auto& [count, dies] : {std::pair{2, false}, {1, true}}) {
+    SCOPED_TRACE(count);
+    NewGame();
+    Open({.rows = {"-", "-", "-", "- - - - 2", "- - - - - 53", "- - - - 1 1"},
+          .type = kTurningMonster,
+          .goal = 1});
+    board().referee.Target_current_number = count;
+    robot::RunFrames(2);
+    EXPECT_EQ(State() == "dead", dies);
+    EXPECT_EQ(audio().TimesPlayed("big_monster_dead"), dies ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace tavrinel
