@@ -397,6 +397,24 @@ TEST_F(SubBoardTest, ALevelWhoseLayoutIsMissingOrBadIsRefusedByFileAndLine) {
   }
 }
 
+TEST_F(SubBoardTest, AnAnimalFreedFromTheHungBoardFliesToItsOwnPoint) {
+  Open(HungLevel({"- - - - 1 2 1", "- - - - 51"}));
+  const Vec2 goal{100, 200};
+  hung().SavaAnimationEndPos = scene().root().AddChild("rescue point", goal);
+  Land(*hung().rules, hung(), {2, 4}, kCleanShot);
+  EXPECT_EQ(board().referee.Target_current_number, 1);
+  const Ref<Object> flyer = Find("SaveOne(Clone)");
+  ASSERT_TRUE(flyer);
+  robot::Run(1);
+  EXPECT_FLOAT_EQ(flyer->scale().x, 1) << "it shrinks from the first second on";
+  robot::Run(0.38f);
+  EXPECT_NEAR(flyer->scale().x, 0.8f, 0.01f);
+  EXPECT_LT(glm::distance(flyer->position(), goal), 15);
+  robot::Run(0.05f);
+  EXPECT_FALSE(flyer);
+  EXPECT_EQ(audio().TimesPlayed("moveToPoint"), 1);
+}
+
 }  // namespace
 
 }  // namespace tavrinel
