@@ -415,6 +415,25 @@ TEST_F(SubBoardTest, AnAnimalFreedFromTheHungBoardFliesToItsOwnPoint) {
   EXPECT_EQ(audio().TimesPlayed("moveToPoint"), 1);
 }
 
+TEST_F(SubBoardTest, ACloudWithNowhereToGoOnAWheelHopsToTheClassicBoardOrStays) {
+  for (const char* classic : {"2", "31"}) {
+    SCOPED_TRACE(classic);
+    TestLevel level = WheelLevel({"-", "-", "-", "- - - - 63 31", "- - - - 31 15 31"});
+    level.rows[0] = classic;
+    Open(level);
+    Bubble& host = *wheel().boxGrid->Get(3, 4);
+    const Ref<Object> cloud = host.moveColudCh;
+    wheel().StartRoutine(wheel().rules->CheckMoveCloud({3, 4}));
+    robot::Run(1.5f);
+    const bool hopped = std::string(classic) == "2";
+    EXPECT_EQ(Rows().front(), hopped ? "62" : "31");
+    EXPECT_EQ(host.type, hopped ? 3 : 63);
+    EXPECT_FALSE(host.moveColudCh);
+    ASSERT_TRUE(cloud) << "a stranded cloud stays where it was";
+    EXPECT_EQ(cloud->parent(), hopped ? &board()._grid.Get(0, 0)->object() : &host.object());
+  }
+}
+
 }  // namespace
 
 }  // namespace tavrinel
