@@ -88,6 +88,12 @@ void HungRules::BeforeRemoving(const Removal& removal) {
   hung_.resetHinges();
 }
 
+BoardRules::RescueFlight HungRules::RescueFlightOf(int cage_cells) const {
+  RescueFlight flight = SubBoardRules::RescueFlightOf(cage_cells);
+  flight.goal = board_.effects.GoalPoint(*hung_.SavaAnimationEndPos);
+  return flight;
+}
+
 void HungRules::BreakCage(Index cell) {
   RemoveMiddleFriend(cell);
   RemoveBigFriend(cell);

@@ -19,6 +19,7 @@ class SubBoardRules : public BoardRules {
 
  protected:
   void RemoveOne(const Removal& removal) override;
+  RescueFlight RescueFlightOf(int cage_cells) const override;
 
   /// A caged animal leaves the board, whether it is removed or the whole board falls.
   virtual void FreeAnimal(Bubble& animal) = 0;
@@ -38,7 +39,6 @@ class SubBoardRules : public BoardRules {
   bool RainbowSkips(BubbleType type) const override {
     return IsLargeAnimal(type) || type == kBigAnimalFiller;
   }
-  RescueFlight RescueFlightOf(int cage_cells) const override;
   std::vector<Bubble*> CloudTargets() const override;
   bool StrandedCloudStays() const override { return true; }
 };
@@ -70,6 +70,7 @@ class HungRules : public SubBoardRules {
   void BeforeRemoving(const Removal& removal) override;
   void FreeAnimal(Bubble& animal) override { Rescue(animal); }
   bool FreesAnimalsInFall() const override { return true; }
+  RescueFlight RescueFlightOf(int cage_cells) const override;
   void BreakCage(Index cell) override;
 
   HungBoard& hung_;

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "board/levels/level_format.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/resources.h"
 #include "subboards/hung_board.h"
 #include "subboards/rotating_board.h"
+#include "support/log_capture.h"
 #include "support/play_level.h"
 
 namespace tavrinel {
@@ -56,6 +60,8 @@ const Case kCases[] = {
   {"a windmill cell",    "- - - 49 1 48", 11, "- - - - - 48 /",               "", ""},
   {"a small animal",     "- - - 51",      11, "/ 1 freed",                    "/", "/ 1 freed"},
   {"a large animal",     "- - - 56 - 57", 11, "- - - - - 57 / 1 freed",       "- - - - - 57 /", "- - - - - 57 / 1 freed"},
+  {"lightning in a blast", "- - 46 - 1 1", 13, "- - 46 /",                     "/", ""},
+  {"rainbow on a filler", "- - - 58 58",  12, "- - - 58 58 /",                "/", ""},
 };
 // clang-format on
 
@@ -262,6 +268,170 @@ TEST_F(SubBoardTest, ARopeBubbleRemovedBeforeItsRopeExistsGetsNone) {
   board().rules->RemoveBubbles({{0, 2}}, RemoveType::UnlinkRemoval);
   robot::Run(1.2f);
   EXPECT_EQ(hung().hinges.size(), 1u);
+}
+
+TEST_F(SubBoardTest, AWheelTurnsByHalfTheAngleOfTheShotToItsSpokeOnceTheLevelHasBegun) {
+  Open(WheelLevel(kFlower));
+  auto& turning = *wheel().object().Get<RoundedMoveLevel>();
+  const Vec2 centre = wheel().object().position();
+  // The shot's line meets the spoke from the centre to where it landed at 60 degrees.
+  const auto knock = [&](float side) {
+    const Vec2 landed = centre + Vec2{side * 100, 0};
+    const Vec2 launcher = landed + 100.0f * Direction(side < 0 ? 120 : 60);
+    turning.RotateMove(launcher, landed, board()._boundRect, *wheel().boxGrid);
+  };
+  knock(-1);
+  robot::Run(3);
+  EXPECT_EQ(wheel().object().rotation(), 0) << "before the first shot";
+
+  board().costCoin = true;
+  robot::Run(3);
+  // It stops within a sixth of a degree.
+  EXPECT_NEAR(wheel().object().rotation(), -30, 0.2f);  // clockwise, hit on the left
+
+  knock(-1);
+  robot::Run(0.2f);
+  const float reached = wheel().object().rotation();
+  EXPECT_LT(reached, -35);
+  knock(1);  // from where it is, not from where it was going
+  robot::Run(4);
+  EXPECT_NEAR(wheel().object().rotation(), reached + 30, 0.2f);
+}
+
+TEST_F(SubBoardTest, TheDeepestWheelAboveTheTopRowKeepsTheSubBoardsInPlay) {
+  for (const auto& [high, low] : {std::pair{3, 7}, {0, 5}}) {
+    SCOPED_TRACE(high);
+    Lines rows(low + 1, "31");
+    rows[high] = rows[low] = "31 - - - - 80";
+    Open({.rows = rows,
+          .add_type = kRotatingSubBoards,
+          .layout = {"-", "-", "-", "-", "- - - - - 15"}});
+    SubBoards& wheels = board().sub_boards;
+    EXPECT_EQ(wheels.rowOfMoveR, low);
+    // A pivot on its own is unconnected, so the next walk lets its wheel fall.
+    const Ref<SubBoard> upper = wheels.moveList[0].control;
+    dynamic_cast<MoveRotateControl&>(*wheels.moveList[1].control).rules->OnUnlink();
+    EXPECT_EQ(wheels.rowOfMoveR, high);
+    // One in the top row counts for nothing: it stands, but offers no colours and stops turning.
+    EXPECT_EQ(Commondata::moveModeAlive, high > 0);
+    EXPECT_EQ(wheels.Lowest(), high > 0 ? upper.get() : nullptr);
+    EXPECT_EQ(upper->boxGrid->Count(), 1);
+  }
+}
+
+TEST_F(SubBoardTest, ColoursAndCloudsComeFromTheSubBoardsOwnWindows) {
+  Open(HungLevel({"1", "2", "3", "4", "5", "6", "1", "2 12", "3 21", "4"}));
+  const CellStore& store = *hung().boxGrid;
+  EXPECT_THAT(store.GetAllUniqueTypes(), testing::ElementsAre(4, 3, 2, 1));
+  EXPECT_EQ(store.GetAllBubbleCanMoveTo().size(), 8u);
+  Open(HungLevel({"1", "2", "3"}));
+  EXPECT_THAT(hung().boxGrid->GetAllUniqueTypes(), testing::ElementsAre(3, 2, 1));
+  // A wheel offers all its rows, from the lowest up, but never its pivot.
+  Open(WheelLevel({"5", "-", "-", "-", "- - - - - 15", "-", "-", "-", "-", "-", "-", "6"}));
+  EXPECT_THAT(wheel().boxGrid->GetAllUniqueTypes(), testing::ElementsAre(6, 5));
+}
+
+TEST_F(SubBoardTest, TheBarsAndTheDepthFollowWhatHangsFromTheAnchor) {
+  const auto bars = [] {
+    const Object& left = *hung().ColliderOne;
+    const Object& right = *hung().ColliderTwo;
+    EXPECT_TRUE(left.active() && right.active());
+    const float left_length = left.Get<BoxCollider>()->size().x;
+    const float right_length = right.Get<BoxCollider>()->size().x;
+    // Each runs out from the anchor's rim.
+    EXPECT_FLOAT_EQ(left.Get<BoxCollider>()->offset().x, -left_length / 2 - 36);
+    EXPECT_FLOAT_EQ(right.Get<BoxCollider>()->offset().x, right_length / 2 + 36);
+    return std::pair{left_length, right_length};
+  };
+  Open(HungLevel({"- - - 1 2 1 2 1 2 - 5"}));
+  hung().GetMaxCol();
+  EXPECT_EQ(bars(), std::pair(36.0f, 36.0f)) << "before the board has been walked";
+
+  const struct {
+    Lines layout;
+    Index landing;
+    float left, right;
+    int depth, rows_in_view;
+  } cases[] = {
+      // What fell does not count: the bubble in column 10 and the row below.
+      {{"- - - - - 1 - - - - 5", "-", "- 4"}, {0, 4}, 36, 36, 1, 3 + 3},
+      {{"- - 1 2 1 2 1 2 1 - 5"}, {1, 4}, 180, 180, 2, 2 + 3},
+      {{"- - 1 2 1 2 1 2 1 2", "- - - - - - - - - 3"}, {1, 4}, 180, 288, 2, 2 + 3},
+      {{"- - - - - 1", "- - - - - 2", "- - - - - 1", "- - - - - 2", "- - - - - 1", "- - - - - 2",
+        "- - - - - 1", "- - - - - 2"},
+       {0, 4},
+       36,
+       36,
+       8,
+       8 + 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout.front());
+    Open(HungLevel(c.layout));
+    const int lines = G::rowsMoveData;
+    Land(*hung().rules, hung(), c.landing, 3);
+    hung().GetMaxCol();
+    EXPECT_EQ(bars(), std::pair(c.left, c.right));
+    EXPECT_EQ(hung().GetMax_boxCross(), c.depth);
+    EXPECT_EQ(G::rowsMoveData, c.depth > 1 ? c.depth : lines);
+    EXPECT_EQ(board().sub_boards.numberTemp(), c.rows_in_view);
+  }
+}
+
+TEST_F(SubBoardTest, ALevelWhoseLayoutIsMissingOrBadIsRefusedByFileAndLine) {
+  for (const AddType kind : {kRotatingSubBoards, kHungSubBoard}) {
+    for (const auto& [layout, problem] :
+         {std::pair<std::optional<std::string>, std::string>{std::nullopt,
+                                                             "leveldataadd7.txt:1: the file is"},
+          {"1\n- - - - - - - - - - 1\n", "leveldataadd7.txt:2: an odd row"}}) {
+      SCOPED_TRACE(problem);
+      NewGame();
+      Load(kind == kHungSubBoard ? HungLevel({"1"}) : WheelLevel(kFlower));
+      const LogCapture log;
+      resources().SetText(LayoutResource(7), layout);
+      scene().Load("MainPlayScene");
+      robot::Run(1);
+      EXPECT_TRUE(log.Has(problem));
+      EXPECT_EQ(scene().name(), "MainMenuScene");
+    }
+  }
+}
+
+TEST_F(SubBoardTest, AnAnimalFreedFromTheHungBoardFliesToItsOwnPoint) {
+  Open(HungLevel({"- - - - 1 2 1", "- - - - 51"}));
+  const Vec2 goal{100, 200};
+  hung().SavaAnimationEndPos = scene().root().AddChild("rescue point", goal);
+  Land(*hung().rules, hung(), {2, 4}, kCleanShot);
+  EXPECT_EQ(board().referee.Target_current_number, 1);
+  const Ref<Object> flyer = Find("SaveOne(Clone)");
+  ASSERT_TRUE(flyer);
+  robot::Run(1);
+  EXPECT_FLOAT_EQ(flyer->scale().x, 1) << "it shrinks from the first second on";
+  robot::Run(0.38f);
+  EXPECT_NEAR(flyer->scale().x, 0.8f, 0.01f);
+  EXPECT_LT(glm::distance(flyer->position(), goal), 15);
+  robot::Run(0.05f);
+  EXPECT_FALSE(flyer);
+  EXPECT_EQ(audio().TimesPlayed("moveToPoint"), 1);
+}
+
+TEST_F(SubBoardTest, ACloudWithNowhereToGoOnAWheelHopsToTheClassicBoardOrStays) {
+  for (const char* classic : {"2", "31"}) {
+    SCOPED_TRACE(classic);
+    TestLevel level = WheelLevel({"-", "-", "-", "- - - - 63 31", "- - - - 31 15 31"});
+    level.rows[0] = classic;
+    Open(level);
+    Bubble& host = *wheel().boxGrid->Get(3, 4);
+    const Ref<Object> cloud = host.moveColudCh;
+    wheel().StartRoutine(wheel().rules->CheckMoveCloud({3, 4}));
+    robot::Run(1.5f);
+    const bool hopped = std::string(classic) == "2";
+    EXPECT_EQ(Rows().front(), hopped ? "62" : "31");
+    EXPECT_EQ(host.type, hopped ? 3 : 63);
+    EXPECT_FALSE(host.moveColudCh);
+    ASSERT_TRUE(cloud) << "a stranded cloud stays where it was";
+    EXPECT_EQ(cloud->parent(), hopped ? &board()._grid.Get(0, 0)->object() : &host.object());
+  }
 }
 
 }  // namespace

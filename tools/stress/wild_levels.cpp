@@ -143,7 +143,10 @@ void WriteWildLevel(const std::filesystem::path& folder, int level, Random& rand
     }
   }
 
-  Scribbler layout(random, random.Range(1, kRotatingBoardRows + 1));
+  // Now and then a hung board as deep as a layout may be.
+  const int layout_rows =
+      add_type == kHungSubBoard && !mostly() ? kHungBoardRows : kRotatingBoardRows;
+  Scribbler layout(random, random.Range(1, layout_rows + 1));
   if (add_type == kRotatingSubBoards && mostly()) layout.Set(kPivotCell, kSubBoardPivot);
 
   const int shots = random.Range(0, 60);

@@ -95,9 +95,10 @@ void BoardEffects::ShowLightning(const std::vector<Ref<Object>>& path) {
   board_.attempt().StartRoutine(delayLightning(bolt));
 }
 
-Vec2 BoardEffects::GoalPoint() const {
-  const Object& icon = *board_.links.SavaAnimationEndPos;
-  return Screen::Convert(icon.position(), icon.space(), Space::kWorld);
+Vec2 BoardEffects::GoalPoint() const { return GoalPoint(*board_.links.SavaAnimationEndPos); }
+
+Vec2 BoardEffects::GoalPoint(const Object& point) {
+  return Screen::Convert(point.position(), point.space(), Space::kWorld);
 }
 
 void BoardEffects::FlyAnimal(Vec2 from, int cells, Vec2 goal, float end_scale) {

@@ -37,6 +37,8 @@ class BoardEffects {
 
   /// The goal icon's place in the world.
   Vec2 GoalPoint() const;
+  /// The place in the world of a point that freed animals fly to.
+  static Vec2 GoalPoint(const Object& point);
   /// Flies a freed animal of 1, 3 or 7 cells from `from` to `goal`.
   void FlyAnimal(Vec2 from, int cells, Vec2 goal, float end_scale);
   /// Flies a marker from a cleared cell of the top row to the goal icon.

@@ -91,6 +91,9 @@ class RotatingBoard : public SubBoard {
 /// The board that hangs on ropes from the classic board.
 class HungBoard : public SubBoard {
  public:
+  /// Where the animals freed from it fly to.
+  Ref<Object> SavaAnimationEndPos;
+
   /// Lays the level's layout.
   virtual void startCreate() = 0;
   /// Hangs the board from a rope bubble.

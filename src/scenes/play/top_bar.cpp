@@ -27,6 +27,7 @@ void AddGoalCounter(const InterfaceParts& parts, Object& bar) {
   icons.energy = icon("energy", GoalPicture(kTurningEnergy));
   parts.hud.levelTarget = icons;
   parts.board.links.SavaAnimationEndPos = goal;
+  parts.board.links.CreateParent->Get<HungBoard>()->SavaAnimationEndPos = goal;
 
   Object& counter = bar.AddChild("counter", {kGoalText, kMiddle + 1});
   const auto number = [&](const char* name, Align align, float x) -> Label& {
