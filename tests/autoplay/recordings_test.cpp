@@ -165,7 +165,9 @@ TEST(RecordedWins, EveryRecordedGameIsWonAgain) {
   const Recordings recordings = ShippedRecordings();
   ASSERT_THAT(recordings, testing::Not(IsEmpty()));
   for (const auto& [level, game] : FailedReplays(recordings, Jobs())) {
-    ADD_FAILURE() << "level " << level << " was not won again by its recorded game: " << game;
+    ADD_FAILURE() << "level " << level << " was not won again by its recorded game: " << game
+                  << "\nIf the level or the rules were meant to change, record it again as "
+                  << RecordedWinsFile().filename() << " says.";
   }
 }
 

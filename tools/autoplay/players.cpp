@@ -148,6 +148,7 @@ std::unique_ptr<Player> MakePlayer(std::vector<Move> moves) {
 
 std::unique_ptr<Player> MakePlayer(const std::vector<float>& angles) {
   std::vector<Move> moves;
+  moves.reserve(angles.size());
   for (const float angle : angles) moves.push_back({.angle = angle});
   return MakePlayer(std::move(moves));
 }
