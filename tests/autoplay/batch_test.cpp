@@ -67,7 +67,7 @@ TEST_F(BatchTest, OneSeedGivesOneOutputHoweverTheLevelsAreSharedOut) {
 TEST_F(BatchTest, GivenAnglesAreFiredAndTraced) {
   Write("7", "1 - - - - 31 - - - - 1\n");
   Batch batch{.levels = {7}, .game = OwnLevels(), .trace = true};
-  batch.game.angles = {89.5f, 90};
+  batch.game.moves = {{.angle = 89.5f}, {.angle = 90}};
   const std::vector<json> lines = Play(batch);
 
   EXPECT_TRUE(sound_);

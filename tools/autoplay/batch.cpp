@@ -24,8 +24,6 @@ int ParseLevel(std::string_view text) {
 }
 
 bool PlayAndReport(int level, const Batch& batch, std::FILE* out) {
-  const itimerval limit{.it_value = {.tv_sec = kMostSeconds}};
-  setitimer(ITIMER_VIRTUAL, &limit, nullptr);
   GameOptions game = batch.game;
   if (batch.trace) {
     game.records.trace = [out](const TraceLine& line) {
@@ -33,12 +31,18 @@ bool PlayAndReport(int level, const Batch& batch, std::FILE* out) {
       std::fflush(out);  // what led up to a crash is worth the most
     };
   }
-  const Result result = PlayLevel(level, game);
+  const Result result = PlayInWorker(level, game);
   fmt::print(out, "{}\n", ToJson(result));
   return !result.failed();
 }
 
 }  // namespace
+
+Result PlayInWorker(int level, const GameOptions& game) {
+  const itimerval limit{.it_value = {.tv_sec = kMostSeconds}};
+  setitimer(ITIMER_VIRTUAL, &limit, nullptr);
+  return PlayLevel(level, game);
+}
 
 std::vector<int> ParseLevels(std::string_view list) {
   std::vector<int> levels;

@@ -19,6 +19,10 @@ struct Batch {
   int jobs = 1;
 };
 
+/// Plays a level as `PlayLevel` does, in a worker of `RunForked`, which a game that hangs within
+/// one frame brings down.
+Result PlayInWorker(int level, const GameOptions& game);
+
 /// Plays the levels in forked processes and writes their lines to `out`, in the order of the
 /// list. False if a level got stuck or met an error.
 bool PlayBatch(const Batch& batch, std::FILE* out);

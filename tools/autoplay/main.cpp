@@ -1,8 +1,33 @@
 #include <CLI/CLI.hpp>
+#include <fstream>
 
 #include "autoplay/batch.h"
 #include "autoplay/gallery.h"
-#include "board/state/g.h"
+#include "autoplay/recordings.h"
+#include "engine/storage/files.h"
+
+namespace {
+
+/// Records the batch's levels in the file, keeping the other levels' lines; false if a level
+/// was not won.
+bool Record(const tavrinel::autoplay::Batch& batch, int tries, const std::string& file) {
+  using namespace tavrinel;
+  using namespace tavrinel::autoplay;
+  Recordings recordings;
+  if (std::filesystem::exists(file)) {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) throw std::runtime_error("cannot read " + file);
+    recordings = ReadRecordings(*text);
+  }
+  const std::vector<int> lost = RecordWins(batch, tries, recordings);
+  std::ofstream stream(file);
+  if (!(stream << WriteRecordings(recordings)).flush())
+    throw std::runtime_error("cannot write " + file);
+  if (!lost.empty()) std::fprintf(stderr, "autoplay: %zu levels were not won\n", lost.size());
+  return lost.empty();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   using namespace tavrinel;
@@ -23,13 +48,38 @@ int main(int argc, char** argv) try {
   app.add_option("--levels-dir", batch.game.levels_dir,
                  "Level files to play in place of the game's")
       ->check(CLI::ExistingDirectory);
-  app.add_option("--angles", batch.game.angles,
-                 "Fire exactly these angles, such as 90,75.5, and stop")
-      ->delimiter(',')
-      ->check(CLI::Range(G::shootingMinAngle, G::shootingMaxAngle));
-  app.add_flag("--trace", batch.trace, "Print the state before the first shot and after each");
-  app.add_option("--screenshots", batch.game.records.screenshots,
-                 "Folder for a frame of each level's start, middle and end");
+  std::vector<std::string> moves;
+  CLI::Option* scripted =
+      app.add_option("--angles", moves,
+                     "Make exactly these moves and stop: angles such as 90,75.5, s before an "
+                     "angle to swap first (s75.5), g to take a tutorial's gift")
+          ->delimiter(',')
+          ->check(CLI::Validator(
+              [](const std::string& move) {
+                try {
+                  ParseMove(move);
+                  return std::string();
+                } catch (const std::runtime_error& error) {
+                  return std::string(error.what());
+                }
+              },
+              "MOVE"));
+  CLI::Option* tracing =
+      app.add_flag("--trace", batch.trace, "Print the state before the first shot and after each");
+  CLI::Option* photographing =
+      app.add_option("--screenshots", batch.game.records.screenshots,
+                     "Folder for a frame of each level's start, middle and end");
+  std::string record;
+  int tries = 20;
+  CLI::Option* recording =
+      app.add_option("--record", record,
+                     "File of won games to replay, in which to record a win of each level, "
+                     "trying seeds from --seed on; the levels that are not won are left out")
+          ->excludes(scripted, tracing, photographing);
+  app.add_option("--tries", tries, "Seeds on which to try for a win")
+      ->check(CLI::Range(1, 1000))
+      ->capture_default_str()
+      ->needs(recording);
   std::string gallery;
   TourOptions tour;
   auto size = std::pair(tour.width, tour.height);
@@ -52,6 +102,8 @@ int main(int argc, char** argv) try {
 
   batch.levels = ParseLevels(levels);
   batch.game.skill = skills.at(player);
+  for (const std::string& move : moves) batch.game.moves.push_back(ParseMove(move));
+  if (!record.empty()) return Record(batch, tries, record) ? 0 : 1;
   return PlayBatch(batch, stdout) ? 0 : 1;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "autoplay: %s\n", error.what());

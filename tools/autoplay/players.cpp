@@ -19,26 +19,36 @@ constexpr float kSlowAim = 3;
 /// The most degrees by which the casual player misses; small slips are likelier than large ones.
 constexpr float kCasualError = 6;
 
+/// Takes the booster that a tutorial leaves on the launcher.
+void TakeGift() { robot::Tap("Panel_Props/rainbow"); }
+
+/// Swaps the loaded bubble for the waiting one; false if the launcher is not ready again soon.
+bool Swap(const BubbleManager& board) {
+  robot::TapAt(screen().PlaceOf(*board.links.bullbegin));
+  return robot::RunUntil([&board] { return board.ReadyToFire(); }, 1);
+}
+
 /// A player who thinks, and does without boosters.
 class Thinker : public Player {
  public:
   std::optional<float> TakeAim(const BubbleManager& board) final {
-    // A tutorial leaves its gift on the launcher.
+    Move& move = moves_.emplace_back();
     if (IsBooster(board.queue._shooter->type)) {
-      robot::Tap("Panel_Props/rainbow");
+      TakeGift();
+      move.gift = true;
       return std::nullopt;
     }
     const Sight sight = Look(board);
     const Aim aim = Choose(sight);
-    if (!aim.swap) return aim.angle;
+    if (!aim.swap) return move.angle = aim.angle;
 
     // A swap pauses the game for a moment, but not what turns or swings.
-    robot::TapAt(screen().PlaceOf(*board.links.bullbegin));
-    if (!robot::RunUntil([&board] { return board.ReadyToFire(); }, 1)) return std::nullopt;
-    if (!sight.moving()) return aim.angle;
+    move.swap = true;
+    if (!Swap(board)) return std::nullopt;
+    if (!sight.moving()) return move.angle = aim.angle;
     Sight later = Look(board);
     later.waiting = None;
-    return Choose(later).angle;
+    return move.angle = Choose(later).angle;
   }
 
  private:
@@ -103,15 +113,21 @@ class RandomPlayer : public Player {
 
 class ScriptedPlayer : public Player {
  public:
-  explicit ScriptedPlayer(std::vector<float> angles) : angles_(std::move(angles)) {}
+  explicit ScriptedPlayer(std::vector<Move> script) : script_(std::move(script)) {}
 
  private:
   float SecondsToAim() override { return kQuickAim; }
-  std::optional<float> TakeAim(const BubbleManager& /*board*/) override { return angles_[next_++]; }
-  bool Finished() const override { return next_ == angles_.size(); }
 
-  std::vector<float> angles_;
-  std::size_t next_ = 0;
+  std::optional<float> TakeAim(const BubbleManager& board) override {
+    const Move& move = moves_.emplace_back(script_[moves_.size()]);
+    if (move.gift) TakeGift();
+    if (move.swap && !Swap(board)) return std::nullopt;
+    return move.angle;
+  }
+
+  bool Finished() const override { return moves_.size() == script_.size(); }
+
+  std::vector<Move> script_;
 };
 
 }  // namespace
@@ -126,8 +142,15 @@ std::unique_ptr<Player> MakePlayer(Skill skill, std::uint64_t seed) {
   return std::make_unique<RandomPlayer>(seed);
 }
 
-std::unique_ptr<Player> MakePlayer(std::vector<float> angles) {
-  return std::make_unique<ScriptedPlayer>(std::move(angles));
+std::unique_ptr<Player> MakePlayer(std::vector<Move> moves) {
+  return std::make_unique<ScriptedPlayer>(std::move(moves));
+}
+
+std::unique_ptr<Player> MakePlayer(const std::vector<float>& angles) {
+  std::vector<Move> moves;
+  moves.reserve(angles.size());
+  for (const float angle : angles) moves.push_back({.angle = angle});
+  return MakePlayer(std::move(moves));
 }
 
 }  // namespace tavrinel::autoplay

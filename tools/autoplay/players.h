@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "autoplay/moves.h"
+
 namespace tavrinel {
 class BubbleManager;
 }
@@ -26,12 +28,21 @@ class Player {
   virtual void AnswerPanel();
   /// It will fire no more.
   virtual bool Finished() const { return false; }
+
+  /// What it has done at each turn, for a player whose turns can be played again; the random
+  /// player's are not.
+  const std::vector<Move>& moves() const { return moves_; }
+
+ protected:
+  std::vector<Move> moves_;
 };
 
 /// `seed` is for the player's own whims and slips.
 std::unique_ptr<Player> MakePlayer(Skill skill, std::uint64_t seed);
 
+/// A player who makes these moves and then stops.
+std::unique_ptr<Player> MakePlayer(std::vector<Move> moves);
 /// A player who fires at these angles and then stops.
-std::unique_ptr<Player> MakePlayer(std::vector<float> angles);
+std::unique_ptr<Player> MakePlayer(const std::vector<float>& angles);
 
 }  // namespace tavrinel::autoplay

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/moves.h"
+
 namespace tavrinel::autoplay {
 
 enum class Ending {
@@ -26,6 +28,8 @@ struct Result {
   double game_seconds = 0;
   /// What the error was.
   std::string message{};
+  /// What the player did, if its turns can be played again.
+  std::vector<Move> moves{};
 
   bool failed() const { return ending == Ending::kStuck || ending == Ending::kError; }
 };

@@ -39,6 +39,7 @@ class Session {
     result_.stars = result_.ending == Ending::kWin ? Commondata::current_game_star : 0;
     result_.score = static_cast<int>(Commondata::current_Fraction);
     result_.game_seconds = game_clock().now() - start;
+    result_.moves = player_.moves();
     if (!records_.screenshots.empty()) robot::Run(kPanelWait);
     Photograph("end");
     return result_;
@@ -171,9 +172,8 @@ Result PlayLevel(int level, const GameOptions& options) {
   try {
     OpenLevel(level);
     failed.type = Commondata::current_game_type;
-    const std::unique_ptr<Player> player = options.angles.empty()
-                                               ? MakePlayer(options.skill, seeds.Next())
-                                               : MakePlayer(options.angles);
+    const std::unique_ptr<Player> player =
+        options.moves.empty() ? MakePlayer(options.skill, seeds.Next()) : MakePlayer(options.moves);
     return PlayOpenLevel(*player, options.records);
   } catch (const std::exception& error) {
     failed.message = error.what();

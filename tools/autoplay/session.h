@@ -28,8 +28,8 @@ Result PlayOpenLevel(Player& player, const Records& records = {});
 struct GameOptions {
   Skill skill = Skill::kSkilled;
   std::uint64_t seed = 1;
-  /// If there are any, they are fired in place of a player's own choice.
-  std::vector<float> angles;
+  /// If there are any, they are made in place of a player's own choice.
+  std::vector<Move> moves;
   /// Empty means the game's own levels.
   std::string levels_dir;
   Records records;
