@@ -54,12 +54,11 @@ float Peak(Stretch samples) {
 double Dot(Stretch a, Stretch b) { return std::inner_product(a.begin(), a.end(), b.begin(), 0.0); }
 double Level(Stretch s) { return 10 * std::log10(Dot(s, s) / static_cast<double>(s.size())); }
 
-/// The level of the loudest twentieth of a second.
-double LoudestLevel(Stretch samples) {
-  constexpr std::size_t kWindow = kSecond / 20;
+/// The level of the loudest stretch of that many samples, a twentieth of a second unless told.
+double LoudestLevel(Stretch samples, std::size_t window = kSecond / 20) {
   double loudest = -100;
-  for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow / 5) {
-    loudest = std::max(loudest, Level(samples.subspan(at, kWindow)));
+  for (std::size_t at = 0; at + window <= samples.size(); at += window / 5) {
+    loudest = std::max(loudest, Level(samples.subspan(at, window)));
   }
   return loudest;
 }
@@ -95,6 +94,23 @@ TEST(BuiltAudio, EveryClipIsItsOwnSoundAtAMatchedLevelAndJoinsUpCleanly) {
     }
   }
   EXPECT_EQ(loops, 6);
+}
+
+// The end music follows a level's tune, and must sound no louder or softer than it did.
+TEST(BuiltAudio, TheEndMusicIsAShortPieceAsLoudAsTheLoops) {
+  double loops = 0;
+  int count = 0;
+  for (const fs::path& file : fs::directory_iterator(ClipFolder())) {
+    if (file.extension() != ".ogg") continue;
+    loops += LoudestLevel(Decode(Built(file.stem().string())), kSecond);
+    ++count;
+  }
+  ASSERT_GT(count, 0);
+  const SoundClip end = Built("gamebg_end");
+  ASSERT_FALSE(end.streamed);
+  EXPECT_GT(end.seconds, 4);
+  EXPECT_LT(end.seconds, 15);
+  EXPECT_NEAR(LoudestLevel(Decode(end), kSecond), loops / count, 1.5);
 }
 
 TEST(Limiter, LeavesQuietSoundAloneAndTurnsLoudSoundDownWithoutBendingIt) {
