@@ -63,6 +63,17 @@ double LoudestLevel(Stretch samples, std::size_t window = kSecond / 20) {
   return loudest;
 }
 
+/// The largest fourth difference in either channel: tiny for a tone or a fade, large at a click.
+float Sharpness(Stretch samples) {
+  float sharpest = 0;
+  for (std::size_t i = 8; i < samples.size(); ++i) {
+    const float difference =
+        samples[i] - 4 * samples[i - 2] + 6 * samples[i - 4] - 4 * samples[i - 6] + samples[i - 8];
+    sharpest = std::max(sharpest, std::abs(difference));
+  }
+  return sharpest;
+}
+
 float LargestDifference(Stretch a, Stretch b) {
   float largest = 0;
   for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
@@ -210,6 +221,29 @@ TEST_F(MixerTest, FortyPopsAtOnceNeitherClipNorCutTheMusic) {
     const double share_of_music = Dot(part, Stretch(heard).subspan(at)) / Dot(part, part);
     EXPECT_GT(share_of_music, 0.5) << at;
   }
+}
+
+TEST_F(MixerTest, AVoiceThatGivesWayOrIsStoppedFadesWithoutAClick) {
+  // A held tone, in which any break stands out.
+  const fs::path tone = folder_.path() / "tone.wav";
+  ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 -b 16 '" + tone.string() +
+                         "' synth 1 sine 440 vol 0.1 fade h 0.02 1 0.02")
+                            .c_str()),
+            0);
+  const SoundClip clip = FindSoundClip(folder_.path().string(), "tone");
+  ASSERT_NO_FATAL_FAILURE(Open("23"));
+  // More copies than a clip may have at once, so that the oldest give way to the newest.
+  Voice last{};
+  for (int i = 0; i < 10; ++i) {
+    last = mixer_->Play(clip, 1, false);
+    SDL_Delay(30);
+  }
+  mixer_->StopSoftly(last);
+  Record(1.5f);
+
+  const Samples heard = Heard();
+  ASSERT_GT(heard.size(), kSecond);
+  EXPECT_LT(Sharpness(heard), 0.005f);
 }
 
 TEST_F(MixerTest, PausedMusicGoesOnWhereItWasAndAnOldVoiceCannotStopANewOne) {
