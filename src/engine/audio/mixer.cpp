@@ -172,7 +172,8 @@ Voice Mixer::PlayLoaded(const std::string& path, int volume, int repeats) {
   Mix_Chunk* samples = SamplesOf(path).get().get();
   const int channel = samples ? ChooseChannel(samples) : -1;
   if (channel < 0) return Voice::kNone;
-  // A fade stays on a channel that ended while letting go.
+  // What is left of a voice that let go is silent; it goes, and so does a fade that outlived it.
+  Mix_HaltChannel(channel);
   Mix_UnregisterAllEffects(channel);
   Mix_Volume(channel, volume);
   Mix_PlayChannel(channel, samples, repeats);
