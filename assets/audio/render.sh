@@ -29,11 +29,12 @@ perform() {
     -C0 -g 0.4 -r $rate -O float -F "$2" "$work/score.mid" >/dev/null
 }
 
-# gain_to WAV FIGURE LEVEL: the gain that brings one of sox's figures ("RMS lev" overall, "RMS Pk"
-# at the loudest moment) to LEVEL as the ear hears it, or as near as the peak ceiling allows.
-# The padding is there because sox leaves the first quarter second out of the loudest moment.
+# gain_to WAV FIGURE LEVEL [SECONDS]: the gain that brings one of sox's figures ("RMS lev" overall,
+# "RMS Pk" at the loudest moment, which lasts SECONDS or a twentieth) to LEVEL as the ear hears it,
+# or as near as the peak ceiling allows. The padding is there because sox leaves the first quarter
+# second out of the loudest moment.
 gain_to() {
-  sox "$1" -n stats highpass 90 treble 4 1500 pad 0.3 0.3 stats -w 0.05 2>&1 | awk "
+  sox "$1" -n stats highpass 90 treble 4 1500 pad 0.3 0.3 stats -w "${4:-0.05}" 2>&1 | awk "
     /^Pk lev/ && !seen++ { room = $peak_ceiling - \$4 }
     /^$2/ { wanted = $3 - \$4 }
     END { print (wanted < room ? wanted : room) }"
@@ -54,10 +55,12 @@ render_loop() {
   sox "$work/loop.wav" -C 4 "$output" gain "$(gain_to "$work/loop.wav" 'RMS lev' $music_level)"
 }
 
+# A piece is too short for its whole to say how loud it sounds: a quiet opening and the ring at the
+# end pull that down. Its loudest second is matched to a loop's, which lies 2 dB above the whole.
 render_piece() {
   perform "$source" "$work/take.wav"
   sox "$work/take.wav" -b 16 "$output" \
-    gain "$(gain_to "$work/take.wav" 'RMS lev' $music_level)" "${tidy_end[@]}"
+    gain "$(gain_to "$work/take.wav" 'RMS Pk' $((music_level + 2)) 1)" "${tidy_end[@]}"
 }
 
 render_effect() {

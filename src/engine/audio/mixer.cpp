@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,27 @@ constexpr int kBufferFrames = 1024;
 constexpr int kVoicesPerClip = 6;
 /// Copies of a clip that start closer than this are heard as one, only louder.
 constexpr std::uint64_t kRetriggerMs = 25;
+/// A voice cut off between two samples clicks; one that lets go fades over ten milliseconds.
+constexpr int kLetGoFrames = Mixer::kRate / 100;
 
 void Limit(void* limiter, Uint8* bytes, int size) {
   static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+/// Runs on a channel's samples before they are mixed: a straight fade to silence, sample by sample,
+/// since the library's own fades move only once a buffer.
+void FadeToSilence(int /*channel*/, void* stream, int bytes, void* frames_to_silence) {
+  auto& left = *static_cast<std::atomic<int>*>(frames_to_silence);
+  int frames = left.load();
+  if (frames < 0) return;
+  const std::span samples(static_cast<float*>(stream), bytes / sizeof(float));
+  for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+    frames = std::max(frames - 1, 0);
+    const float gain = static_cast<float>(frames) / kLetGoFrames;
+    samples[i] *= gain;
+    samples[i + 1] *= gain;
+  }
+  left = frames;
 }
 
 std::shared_ptr<Mix_Chunk> LoadSamples(const std::string& path) {
@@ -112,6 +131,7 @@ void Mixer::SetPausedSoftly(Voice voice, bool paused) {
 }
 
 void Mixer::StopSoftly(Voice voice) {
+  if (const int channel = ChannelOf(voice); channel >= 0) return LetGo(channel);
   if (!stream_ || stream_->voice != voice || leaving_ || Mix_PausedMusic()) return Stop(voice);
   leaving_ = std::move(stream_);
   leaving_->quietening = true;
@@ -152,10 +172,17 @@ Voice Mixer::PlayLoaded(const std::string& path, int volume, int repeats) {
   Mix_Chunk* samples = SamplesOf(path).get().get();
   const int channel = samples ? ChooseChannel(samples) : -1;
   if (channel < 0) return Voice::kNone;
+  // What is left of a voice that let go is silent; it goes, and so does a fade that outlived it.
+  Mix_HaltChannel(channel);
+  Mix_UnregisterAllEffects(channel);
   Mix_Volume(channel, volume);
   Mix_PlayChannel(channel, samples, repeats);
-  channels_[channel] = {Voice{++voices_made_}, samples, SDL_GetTicks64()};
-  return channels_[channel].voice;
+  Channel& chosen = channels_[channel];
+  chosen.voice = Voice{++voices_made_};
+  chosen.samples = samples;
+  chosen.started_ms = SDL_GetTicks64();
+  chosen.frames_to_silence = kPlaysOn;
+  return chosen.voice;
 }
 
 const Mixer::Samples& Mixer::SamplesOf(const std::string& path) {
@@ -164,19 +191,35 @@ const Mixer::Samples& Mixer::SamplesOf(const std::string& path) {
   return samples;
 }
 
-int Mixer::ChooseChannel(const Mix_Chunk* samples) const {
+int Mixer::ChooseChannel(const Mix_Chunk* samples) {
   int idle = -1;
   int oldest = -1;
   int copies = 0;
   for (int i = 0; i < std::ssize(channels_); ++i) {
-    if (!Mix_Playing(i)) {
+    const Channel& channel = channels_[i];
+    if (!Mix_Playing(i) || channel.frames_to_silence == 0) {
       idle = i;
-    } else if (channels_[i].samples == samples) {
-      if (SDL_GetTicks64() - channels_[i].started_ms < kRetriggerMs) return -1;
-      if (copies++ == 0 || channels_[i].voice < channels_[oldest].voice) oldest = i;
+    } else if (channel.samples == samples) {
+      if (SDL_GetTicks64() - channel.started_ms < kRetriggerMs) return -1;
+      if (channel.frames_to_silence != kPlaysOn) continue;
+      if (copies++ == 0 || channel.voice < channels_[oldest].voice) oldest = i;
     }
   }
-  return copies >= kVoicesPerClip || idle < 0 ? oldest : idle;
+  // With every channel busy there is no time to fade: the oldest copy is cut short.
+  if (idle < 0) return oldest;
+  if (copies >= kVoicesPerClip) LetGo(oldest);
+  return idle;
+}
+
+void Mixer::LetGo(int channel) {
+  if (!Mix_Playing(channel) || channels_[channel].frames_to_silence != kPlaysOn) return;
+  // A paused voice is silent already, and would hold its channel for ever.
+  if (Mix_Paused(channel)) {
+    Mix_HaltChannel(channel);
+    return;
+  }
+  channels_[channel].frames_to_silence = kLetGoFrames;
+  Mix_RegisterEffect(channel, FadeToSilence, nullptr, &channels_[channel].frames_to_silence);
 }
 
 int Mixer::ChannelOf(Voice voice) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -35,22 +36,26 @@ class Mixer {
   void LoadAhead(const std::string& folder);
 
   /// Starts a clip. A streamed one replaces the stream; a short one is left out when it has only
-  /// just been started, and replaces its own oldest voice when it has too many.
+  /// just been started, and its oldest voice gives way when it has too many.
   Voice Play(const SoundClip& clip, float volume, bool loop);
   void SetPaused(Voice voice, bool paused);
   void Stop(Voice voice);
 
-  /// The same two, but a stream takes `kFadeSeconds` over it, and its successor waits for that.
+  /// The same two, but a stream takes `kFadeSeconds` over it, and its successor waits for that; a
+  /// short clip that is stopped fades out in a moment, so as not to click.
   void SetPausedSoftly(Voice voice, bool paused);
   void StopSoftly(Voice voice);
   /// Moves the fades on.
   void Advance(float seconds);
 
  private:
+  static constexpr int kPlaysOn = -1;
   struct Channel {
     Voice voice = Voice::kNone;
     const Mix_Chunk* samples = nullptr;
     std::uint64_t started_ms = 0;
+    /// Counted down by the device's thread once the voice lets go; silent at 0.
+    std::atomic<int> frames_to_silence = kPlaysOn;
   };
   struct Stream;
   /// Loaded by the first thread that asks; null if that fails.
@@ -64,7 +69,9 @@ class Mixer {
   /// Silences the stream that is on its way out, and starts the one that waits.
   void ChangeOver();
   /// The channel on which to start these samples, or -1 to leave them out.
-  int ChooseChannel(const Mix_Chunk* samples) const;
+  int ChooseChannel(const Mix_Chunk* samples);
+  /// Fades a channel out, which then stands for an idle one.
+  void LetGo(int channel);
   /// The channel that a voice is on, or -1.
   int ChannelOf(Voice voice) const;
 

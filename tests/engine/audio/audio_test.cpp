@@ -54,14 +54,24 @@ float Peak(Stretch samples) {
 double Dot(Stretch a, Stretch b) { return std::inner_product(a.begin(), a.end(), b.begin(), 0.0); }
 double Level(Stretch s) { return 10 * std::log10(Dot(s, s) / static_cast<double>(s.size())); }
 
-/// The level of the loudest twentieth of a second.
-double LoudestLevel(Stretch samples) {
-  constexpr std::size_t kWindow = kSecond / 20;
+/// The level of the loudest stretch of that many samples, a twentieth of a second unless told.
+double LoudestLevel(Stretch samples, std::size_t window = kSecond / 20) {
   double loudest = -100;
-  for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow / 5) {
-    loudest = std::max(loudest, Level(samples.subspan(at, kWindow)));
+  for (std::size_t at = 0; at + window <= samples.size(); at += window / 5) {
+    loudest = std::max(loudest, Level(samples.subspan(at, window)));
   }
   return loudest;
+}
+
+/// The largest fourth difference in either channel: tiny for a tone or a fade, large at a click.
+float Sharpness(Stretch samples) {
+  float sharpest = 0;
+  for (std::size_t i = 8; i < samples.size(); ++i) {
+    const float difference =
+        samples[i] - 4 * samples[i - 2] + 6 * samples[i - 4] - 4 * samples[i - 6] + samples[i - 8];
+    sharpest = std::max(sharpest, std::abs(difference));
+  }
+  return sharpest;
 }
 
 float LargestDifference(Stretch a, Stretch b) {
@@ -95,6 +105,23 @@ TEST(BuiltAudio, EveryClipIsItsOwnSoundAtAMatchedLevelAndJoinsUpCleanly) {
     }
   }
   EXPECT_EQ(loops, 6);
+}
+
+// The end music follows a level's tune, and must sound no louder or softer than it did.
+TEST(BuiltAudio, TheEndMusicIsAShortPieceAsLoudAsTheLoops) {
+  double loops = 0;
+  int count = 0;
+  for (const fs::path& file : fs::directory_iterator(ClipFolder())) {
+    if (file.extension() != ".ogg") continue;
+    loops += LoudestLevel(Decode(Built(file.stem().string())), kSecond);
+    ++count;
+  }
+  ASSERT_GT(count, 0);
+  const SoundClip end = Built("gamebg_end");
+  ASSERT_FALSE(end.streamed);
+  EXPECT_GT(end.seconds, 4);
+  EXPECT_LT(end.seconds, 15);
+  EXPECT_NEAR(LoudestLevel(Decode(end), kSecond), loops / count, 1.5);
 }
 
 TEST(Limiter, LeavesQuietSoundAloneAndTurnsLoudSoundDownWithoutBendingIt) {
@@ -194,6 +221,29 @@ TEST_F(MixerTest, FortyPopsAtOnceNeitherClipNorCutTheMusic) {
     const double share_of_music = Dot(part, Stretch(heard).subspan(at)) / Dot(part, part);
     EXPECT_GT(share_of_music, 0.5) << at;
   }
+}
+
+TEST_F(MixerTest, AVoiceThatGivesWayOrIsStoppedFadesWithoutAClick) {
+  // A held tone, in which any break stands out.
+  const fs::path tone = folder_.path() / "tone.wav";
+  ASSERT_EQ(std::system(("sox -n -r 44100 -c 1 -b 16 '" + tone.string() +
+                         "' synth 1 sine 440 vol 0.1 fade h 0.02 1 0.02")
+                            .c_str()),
+            0);
+  const SoundClip clip = FindSoundClip(folder_.path().string(), "tone");
+  ASSERT_NO_FATAL_FAILURE(Open("23"));
+  // More copies than a clip may have at once, so that the oldest give way to the newest.
+  Voice last{};
+  for (int i = 0; i < 10; ++i) {
+    last = mixer_->Play(clip, 1, false);
+    SDL_Delay(30);
+  }
+  mixer_->StopSoftly(last);
+  Record(1.5f);
+
+  const Samples heard = Heard();
+  ASSERT_GT(heard.size(), kSecond);
+  EXPECT_LT(Sharpness(heard), 0.005f);
 }
 
 TEST_F(MixerTest, PausedMusicGoesOnWhereItWasAndAnOldVoiceCannotStopANewOne) {
