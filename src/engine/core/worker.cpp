@@ -1,5 +1,7 @@
 #include "engine/core/worker.h"
 
+#include <SDL_thread.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -24,6 +26,9 @@ struct Worker::Thread {
       job();
       lock.lock();
     }
+    // A job that met a bad picture left an error message, which SDL keeps for each thread and
+    // frees only on its own threads.
+    SDL_TLSCleanup();
   }
 
   std::mutex mutex;
