@@ -26,6 +26,7 @@ struct Spot {
 
   constexpr Spot operator+(Spot step) const { return {row + step.row, x + step.x}; }
   constexpr Spot operator-(Spot step) const { return {row - step.row, x - step.x}; }
+  // NOLINTNEXTLINE(modernize-use-nullptr): the checker takes the defaulted order for a literal 0
   constexpr auto operator<=>(const Spot&) const = default;
 };
 
@@ -65,6 +66,7 @@ class Figure {
   /// The cells that hang from row 0.
   std::set<Spot> HangingFromTop() const;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): as above
   auto operator<=>(const Figure&) const = default;
 
  private:

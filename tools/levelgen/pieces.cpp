@@ -46,6 +46,7 @@ const Family kFamilies[] = {
 
 std::vector<Partner> Ring(int code) {
   std::vector<Partner> ring;
+  ring.reserve(std::size(kAround));
   for (const Spot step : kAround) ring.push_back({step, code});
   return ring;
 }
