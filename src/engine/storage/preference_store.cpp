@@ -41,6 +41,19 @@ bool MeansDamage(int result) {
   return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+/// The address of a file, under which SQLite takes options.
+std::string Address(const std::filesystem::path& file) {
+  std::string address = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      address += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      address += c;
+    }
+  }
+  return address;
+}
+
 }  // namespace
 
 void PreferenceStore::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -52,6 +65,7 @@ PreferenceStore::PreferenceStore(fs::path file, Preferences::Values& values)
     values.clear();
     if (SetAside()) result = Open(values);
   }
+  if (result == SQLITE_READONLY) ReadWithoutWriting(values);
   if (result != SQLITE_OK) {
     // Progress that could not be read must not be overwritten by that of a fresh game.
     database_.reset();
@@ -82,6 +96,18 @@ int PreferenceStore::Open(Preferences::Values& values) {
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)");
   }
   return result == SQLITE_OK ? ReadAll(values) : result;
+}
+
+void PreferenceStore::ReadWithoutWriting(Preferences::Values& values) {
+  // Progress in a folder that cannot be written is still shown, as it was when last closed.
+  values.clear();
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2((Address(file_) + "?immutable=1").c_str(), &opened,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  database_.reset(opened);
+  if (result != SQLITE_OK || CheckIntegrity() != SQLITE_OK || ReadAll(values) != SQLITE_OK) {
+    values.clear();
+  }
 }
 
 int PreferenceStore::CheckIntegrity() {

@@ -30,6 +30,8 @@ class PreferenceStore {
   int WriteAll(const Preferences::Values& changes);
   int Execute(const char* sql);
 
+  /// Reads a store that cannot be written, which is then closed by the caller.
+  void ReadWithoutWriting(Preferences::Values& values);
   bool SetAside();
   void ReportFailure(int result);
 

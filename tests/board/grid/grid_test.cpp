@@ -1,7 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "board/grid/squares.h"
+#include "board/state/reset.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
+#include "support/empty_scene.h"
 #include "support/play_level.h"
 
 namespace tavrinel {
@@ -30,6 +34,114 @@ TEST(Geometry, NeighboursComeInAFixedOrder) {
   using Six = std::array<Index, 6>;
   EXPECT_EQ(Misc::GetNeighbours({2, 5}), (Six{{{1, 4}, {1, 5}, {2, 4}, {2, 6}, {3, 4}, {3, 5}}}));
   EXPECT_EQ(Misc::GetNeighbours({3, 5}), (Six{{{2, 5}, {2, 6}, {3, 4}, {3, 6}, {4, 5}, {4, 6}}}));
+}
+
+/// The cells of a board, a square on each of its first rows as on a board that turns, and the
+/// bubbles of a test.
+class BoardCells : public EmptySceneTest {
+ protected:
+  BoardCells() {
+    ResetGameState();
+    cells_.Reset();
+    for (int row = 0; row < 14; ++row) {
+      for (Index cell{row, 0}; cell.in_row(); ++cell.col) {
+        squares_.Add(world_.AddChild("square", Misc::IndexToPosition(bounds_, cell)));
+      }
+    }
+  }
+  ~BoardCells() override { ResetGameState(); }
+
+  Bubble& Fill(Index cell) {
+    Bubble& bubble = world_.AddChild("bubble", Misc::IndexToPosition(bounds_, cell)).Add<Bubble>();
+    cells_.Set(cell, bubble);
+    return bubble;
+  }
+
+  /// Where a shot that hit `hit` comes to rest, with the cells `taken` filled besides.
+  Index Park(Index hit, Vec2 offset, const Cells& taken,
+             Index (*search)(const Bubble&, Vec2, const CellStore&, const Squares&)) {
+    for (const Index cell : cells_.Occupied()) cells_.Remove(cell);
+    for (const Index cell : taken) Fill(cell);
+    const Bubble& hit_bubble = Fill(hit);
+    return search(hit_bubble, Misc::IndexToPosition(bounds_, hit) + offset, cells_, squares_);
+  }
+
+  const LBRect bounds_{-396, -600, 792, 1200};
+  BubbleGrid& cells_ = world_.Add<BubbleGrid>();
+  Squares squares_;
+};
+
+TEST_F(BoardCells, AShotRestsInTheNearestFreeCellBesideWhatItHit) {
+  const float x = 2 * G::radius;
+  const float y = kRowHeight;
+  const Cells sides{{2, 4}, {2, 6}};
+  const Cells diagonals{{1, 4}, {1, 5}, {3, 4}, {3, 5}};
+  const Cells all_six{{1, 4}, {1, 5}, {2, 4}, {2, 6}, {3, 4}, {3, 5}};
+  const struct {
+    const char* what;
+    Index hit;
+    Vec2 offset;
+    Cells taken;
+    Index rest;
+  } cases[] = {
+      {"the nearest", {2, 5}, {30, -30}, {}, {3, 5}},
+      {"the nearest free one", {2, 5}, {30, -30}, {{3, 5}}, {2, 6}},
+      {"left before right at equal distance", {2, 5}, {0, 0}, diagonals, {2, 4}},
+      {"down-left before down-right", {2, 5}, {0, -y}, sides, {3, 4}},
+      {"up-left before up-right", {2, 5}, {0, y}, sides, {1, 4}},
+      {"none free", {2, 5}, {30, -30}, all_six, {0, 0}},
+      {"no left diagonal from an odd row's first cell",
+       {3, 0},
+       {0, -y},
+       {{3, 1}, {4, 1}, {2, 1}},
+       {0, 0}},
+      {"no right diagonal from an odd row's last cell", {3, 9}, {x, 0}, {}, {4, 9}},
+      {"nothing right of an even row's last cell", {2, 10}, {x, -y}, {}, {3, 9}},
+      {"nothing below the turning board's last row", {10, 5}, {0, -y}, {}, {10, 4}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Park(c.hit, c.offset, c.taken, Misc::PositionToRotalIndex2), c.rest) << c.what;
+  }
+}
+
+TEST_F(BoardCells, OnlyTheHungBoardTakesShotsBelowItsTenthRow) {
+  const Vec2 below{0, -kRowHeight};
+  Commondata::current_game_addType = kRotatingSubBoards;
+  EXPECT_EQ(Park({10, 5}, below, {}, Misc::PositionToIndexRotate), (Index{10, 4}));
+  Commondata::current_game_addType = kHungSubBoard;
+  EXPECT_EQ(Park({10, 5}, below, {}, Misc::PositionToIndexRotate), (Index{11, 4}));
+  EXPECT_EQ(Park({10, 5}, below, {}, Misc::PositionToRotalIndex3), (Index{11, 4}));
+}
+
+TEST_F(BoardCells, AShakeMovesTheFourRowsAboveAShotEachByLess) {
+  std::vector<std::pair<Ref<Object>, Vec2>> furthest;
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < 10; ++col) furthest.emplace_back(Fill({row, col}).object(), Vec2{});
+  }
+  cells_.Get(4, 4)->type = Color91;  // a laser stays
+  cells_.BullShake({5, 4});
+
+  const auto away = [this](const Object& bubble) {
+    return bubble.position() - Misc::IndexToPosition(bounds_, bubble.Get<Bubble>()->cell());
+  };
+  for (int frame = 0; frame < 60; ++frame) {
+    robot::RunFrames(1);
+    for (auto& [bubble, most] : furthest) {
+      const Vec2 now = away(*bubble);
+      if (std::abs(now.x) > std::abs(most.x)) most.x = now.x;
+      most.y = std::max(most.y, now.y);
+    }
+  }
+  std::vector<std::string> rows(6);
+  for (const auto& [bubble, most] : furthest) {
+    rows[bubble->Get<Bubble>()->row] +=
+        most == Vec2{} ? "- " : fmt::format("{:.0f},{:.0f} ", most.x, most.y);
+    EXPECT_LT(glm::length(away(*bubble)), 0.01f);
+  }
+  EXPECT_THAT(rows,
+              ElementsAre("- - - - - - - - - - ", "- - - - - - - - - - ",
+                          "- - -4,7 -4,6 -4,5 4,4 4,3 - - - ", "- - -5,7 -5,6 -5,5 5,4 5,3 - - - ",
+                          "- - -6,7 -6,6 - 6,5 6,4 - - - ", "- - -7,7 -7,6 -7,5 7,4 7,3 - - - "));
 }
 
 TEST(Catalogue, TokensAndTheColourMap) {

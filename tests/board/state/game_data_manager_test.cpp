@@ -31,16 +31,17 @@ TEST_F(Progress, AnAbsenceRefillsOneHeartPerCallAndKeepsTheRemainder) {
   calendar().Advance(100);
   data_.AddHeartNumber(-2);  // does not start the clock again
   calendar().Advance(1200);
-  for (int hearts : {3, 4, 4}) {
-    data_.getSurplusTime();
+  // A call that refills gives what was left before it, which has run past zero.
+  for (const auto& [hearts, left] : {std::pair{3, -100}, {4, -100}, {4, 500}}) {
+    EXPECT_EQ(data_.getSurplusTime(), left);
     EXPECT_EQ(data_.getHeartNumber(), hearts);
   }
-  EXPECT_EQ(data_.getSurplusTime(), 500);
 }
 
 TEST_F(Progress, HeartsStayInRangeAndANewMonthFillsThem) {
   data_.AddHeartNumber(1);
   EXPECT_EQ(prefs().GetInt(G::count_heart_number, 5), 5);
+  EXPECT_EQ(data_.getHeartTime(), "3-216000");  // a change while full starts the clock
   calendar().Set({2026, 3, 31, 23, 59, 59});
   data_.AddHeartNumber(-5);
   data_.AddHeartNumber(-1);

@@ -125,6 +125,41 @@ TEST_F(Storage, TheGamePlaysOnWithoutADataFolder) {
   EXPECT_FALSE(data_files().Write("icon", "bytes"));
 }
 
+TEST_F(Storage, ProgressThatCannotBeSavedIsShownAndKeptAsItWas) {
+  namespace fs = std::filesystem;
+  const EngineOptions options{.data_dir = dir_.path() / "odd?name%3F#1"};
+  {
+    const Engine engine(options);
+    prefs().SetInt("coins", 5);
+  }
+  fs::permissions(dir_.path(), fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(options.data_dir, fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(options.data_dir, fs::perms::others_read | fs::perms::others_exec,
+                  fs::perm_options::add);
+  fs::permissions(fs::path(options.data_dir) / Preferences::kFileName, fs::perms::owner_write,
+                  fs::perm_options::remove);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    // A superuser may write anywhere, so it plays as somebody else.
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    if (access(options.data_dir.c_str(), R_OK | X_OK) != 0) _exit(3);
+    Engine engine(options);
+    const bool shown = prefs().GetInt("coins") == 5;
+    prefs().SetInt("coins", 9);
+    engine.Frame();
+    _exit(shown && log_.Has("cannot be saved") ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  fs::permissions(options.data_dir, fs::perms::owner_write, fs::perm_options::add);
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the temporary folder is out of others' reach";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  EXPECT_EQ(Preferences(options.data_dir).GetInt("coins"), 5);
+}
+
 TEST_F(Storage, OnlyOneCopyAtATimeHasTheDataFolder) {
   {
     const DataFiles first(dir_.path());
