@@ -19,7 +19,7 @@ using testing::ThrowsMessage;
 
 /// The levels that the skilled player has not won on any seed yet. They are left out of the file
 /// until their tuning lets them be recorded.
-const std::vector<int> kNotYetWon = {34, 138, 226, 254, 394, 410, 458, 462, 470};
+const std::vector<int> kNotYetWon = {};
 
 std::filesystem::path RecordedWinsFile() {
   return SourceDir() / "tests/autoplay/recorded_wins.txt";
