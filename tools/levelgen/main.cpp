@@ -79,7 +79,12 @@ int Measure(const Options& options) {
       options.playtest().Try(options.Chosen(ReadAll(options)), options.first_seed, options.seeds);
   if (trials.empty()) throw std::runtime_error("there is no such level");
   fmt::print("{}", Summary(trials));
-  if (!options.plot.empty()) WriteText(options.plot, DifficultyCurve(trials));
+  if (!options.plot.empty()) {
+    const std::string caption = fmt::format(
+        "{} games of each level for each player, with seeds {} to {}, and no booster or continue.",
+        options.seeds, options.first_seed, options.first_seed + options.seeds - 1);
+    WriteText(options.plot, DifficultyCurve(trials, caption));
+  }
   return 0;
 }
 

@@ -10,6 +10,10 @@
 
 namespace tavrinel::levelgen {
 
+/// The levels that every player should win, and those whose three stars a task asks for.
+inline constexpr int kLastGentleLevel = 20;
+inline constexpr int kStarTaskLevels[] = {15, 22, 36, 90, 109, 160};
+
 /// How one game of one level went.
 struct Outcome {
   bool won = false;

@@ -14,10 +14,6 @@ namespace {
 /// Seeds below this are left for measuring.
 constexpr int kFirstTuningSeed = 1000;
 
-/// The levels in which nobody should get stuck, and those whose three stars a task asks for.
-constexpr int kLastGentleLevel = 20;
-constexpr int kStarTaskLevels[] = {15, 22, 36, 90, 109, 160};
-
 /// What the games needed, least first. A lost one would have needed a good deal more than it had.
 std::vector<double> Needs(const Outcomes& games) {
   std::vector<double> needs;
