@@ -116,5 +116,28 @@ TEST(RunForked, ACrashCostsOnlyItsOwnTask) {
   }
 }
 
+TEST(RunForked, ALeakCostsOnlyItsOwnTask) {
+#ifndef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "only the address sanitizer sees a leak";
+#endif
+  const auto task = [](int index, std::FILE* out) {
+    std::fprintf(out, "task %d\n", index);
+    if (index == 1) {
+      char* volatile lost = new char[64];
+      lost[0] = 'x';
+      lost = nullptr;
+    }
+    return true;
+  };
+  for (const int jobs : {1, 3}) {
+    std::vector<std::string> ends;
+    RunForked(4, jobs, task, [&](int /*index*/, const TaskEnd& end) {
+      ends.push_back(end.output + (end.succeeded ? "fine" : end.crash));
+    });
+    EXPECT_THAT(
+        ends, ElementsAre("task 0\nfine", "task 1\nleaked memory", "task 2\nfine", "task 3\nfine"));
+  }
+}
+
 }  // namespace
 }  // namespace tavrinel::autoplay

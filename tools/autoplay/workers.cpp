@@ -15,8 +15,29 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tavrinel::autoplay {
 namespace {
+
+/// A worker leaves by `_exit`, which passes over the leak check at a process's end, so each task
+/// is checked on its own.
+bool Leaked() {
+#ifdef __SANITIZE_ADDRESS__
+  return __lsan_do_recoverable_leak_check() != 0;
+#else
+  return false;
+#endif
+}
+
+/// What a worker answers for each task.
+struct Answer {
+  bool succeeded = false;
+  /// The worker then leaves, since every later check would find the same memory.
+  bool leaked = false;
+};
 
 void Require(bool worked) {
   if (!worked) throw std::system_error(errno, std::generic_category(), "cannot run a worker");
@@ -57,13 +78,19 @@ class Worker {
 
   TaskEnd Finish() {
     TaskEnd end;
-    if (recv(socket_, &end.succeeded, sizeof end.succeeded, 0) <= 0) end.crash = CauseOfDeath();
+    Answer answer;
+    if (recv(socket_, &answer, sizeof answer, 0) <= 0) end.crash = CauseOfDeath();
     const int file = fileno(out_);
     end.output.resize(lseek(file, 0, SEEK_END));
     Require(pread(file, end.output.data(), end.output.size(), 0) == std::ssize(end.output));
     Require(ftruncate(file, 0) == 0 && lseek(file, 0, SEEK_SET) == 0);
     // A crash may have cut the last line short.
     if (!alive()) end.output.erase(end.output.rfind('\n') + 1);
+    if (answer.leaked) {
+      waitpid(std::exchange(pid_, 0), nullptr, 0);
+      end.crash = "leaked memory";
+    }
+    end.succeeded = answer.succeeded && !answer.leaked;
     return end;
   }
 
@@ -73,9 +100,11 @@ class Worker {
     mallopt(M_TRIM_THRESHOLD, 1 << 28);
     mallopt(M_MMAP_THRESHOLD, 1 << 24);
     while (recv(socket_, &index_, sizeof index_, 0) > 0) {
-      const bool succeeded = task(index_, out_);
+      Answer answer{.succeeded = task(index_, out_)};
       std::fflush(out_);
-      send(socket_, &succeeded, sizeof succeeded, MSG_NOSIGNAL);
+      answer.leaked = Leaked();
+      send(socket_, &answer, sizeof answer, MSG_NOSIGNAL);
+      if (answer.leaked) break;
     }
     _exit(0);
   }

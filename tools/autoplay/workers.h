@@ -10,7 +10,8 @@ namespace tavrinel::autoplay {
 struct TaskEnd {
   std::string output;
   bool succeeded = false;
-  /// What ended the process, if the task did not get to return.
+  /// What ended the process, if the task did not get to return, or else "leaked memory" if the
+  /// address sanitizer found memory that the task lost.
   std::string crash;
 };
 
