@@ -50,10 +50,7 @@ class LBRect {
   float width() const { return _width; }
   float height() const { return _height; }
 
-  void set_left(float left) { _left = left; }
-  void set_bottom(float bottom) { _bottom = bottom; }
-  /// These two keep the opposite edge where it is.
-  void set_right(float right) { _width = right - _left; }
+  /// Keeps the bottom edge where it is.
   void set_top(float top) { _height = top - _bottom; }
 
   bool IsInInnerOffset(float offset, float x, float y) const {

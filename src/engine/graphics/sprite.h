@@ -49,7 +49,6 @@ class Sprite : public Drawable {
   Sprite& SetSize(Vec2 size);
 
   // For building in one expression.
-  Sprite& SetOrder(int value) { return order = value, *this; }
   Sprite& SetColor(Color value) { return color = value, *this; }
   Sprite& SetPivot(Vec2 value) { return pivot = value, *this; }
   Sprite& SetFlipX(bool value = true) { return flip_x = value, *this; }

@@ -58,10 +58,8 @@ class Animator : public ClipPlayer {
   void SetInteger(std::string_view parameter, int value);
   int GetInteger(std::string_view parameter) const;
   void SetBool(std::string_view parameter, bool value) { SetInteger(parameter, value ? 1 : 0); }
-  bool GetBool(std::string_view parameter) const { return GetInteger(parameter) != 0; }
-  /// A trigger stays set until a transition uses it or it is reset.
+  /// A trigger stays set until a transition uses it.
   void SetTrigger(std::string_view trigger) { SetInteger(trigger, 1); }
-  void ResetTrigger(std::string_view trigger) { SetInteger(trigger, 0); }
 
  private:
   struct Parameter {

@@ -47,15 +47,6 @@ std::vector<std::string> ClipPlayer::names() const {
   return names;
 }
 
-void ClipPlayer::Seek(float seconds) {
-  if (current_ == kNone) return;
-  const Clip& clip = clips_[current_].clip;
-  time_ = clip.looping() ? std::fmod(seconds, clip.seconds()) : std::min(seconds, clip.seconds());
-  const auto next = std::ranges::lower_bound(clip.events(), time_, {}, &Clip::TimedCall::time);
-  next_event_ = static_cast<std::size_t>(next - clip.events().begin());
-  pose_due_ = true;
-}
-
 void ClipPlayer::AddNamedClip(std::string name, Clip clip) {
   clips_.push_back({std::move(name), std::move(clip), {}});
 }
@@ -89,7 +80,7 @@ void ClipPlayer::Begin(int index, float fade_seconds) {
 void ClipPlayer::Advance() {
   if (!playing_) return;
   const Clip& clip = clips_[current_].clip;
-  time_ += kFrameTime * speed_;
+  time_ += kFrameTime;
   faded_ += kFrameTime;
   pose_due_ = true;
   at_end_ = time_ + kTimeSlack >= clip.seconds();

@@ -30,12 +30,6 @@ class ClipPlayer : public Component {
   /// Leaves the clip where it is.
   void Stop() { playing_ = false; }
 
-  /// How many seconds of a clip pass in a second.
-  void SetSpeed(float speed) { speed_ = speed; }
-
-  /// Jumps to a moment of the current clip without raising the events on the way.
-  void Seek(float seconds);
-
  protected:
   static constexpr int kNone = -1;
 
@@ -85,7 +79,6 @@ class ClipPlayer : public Component {
   int plays_ = 0;
   std::size_t next_event_ = 0;
   float time_ = 0;
-  float speed_ = 1;
   float fade_seconds_ = 0;
   float faded_ = 0;
   bool playing_ = false;

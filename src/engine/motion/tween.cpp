@@ -210,12 +210,6 @@ Tween& LocalMoveAlong(Object& object, std::vector<Vec2> points, float seconds, P
   return StartPath(object, kLocalPosition, std::move(points), seconds, kind, steps_per_segment);
 }
 
-Tween& TweenValue(Object& object, float from, float to, float seconds,
-                  std::function<void(float)> write) {
-  return StartNumber(
-      object, to, seconds, [from] { return from; }, std::move(write));
-}
-
 void KillTweens(const Object& object) { tweens().Kill(object); }
 
 }  // namespace tavrinel

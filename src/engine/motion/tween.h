@@ -97,10 +97,6 @@ Tween& MoveAlong(Object& object, std::vector<Vec2> points, float seconds,
 Tween& LocalMoveAlong(Object& object, std::vector<Vec2> points, float seconds,
                       PathKind kind = PathKind::kLinear, int steps_per_segment = 10);
 
-/// Hands `write` a number that runs from `from` to `to`, for as long as `object` exists.
-Tween& TweenValue(Object& object, float from, float to, float seconds,
-                  std::function<void(float)> write);
-
 /// Stops the tweens of an object (not those of its children) where they are.
 void KillTweens(const Object& object);
 

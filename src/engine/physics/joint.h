@@ -13,7 +13,6 @@ namespace tavrinel {
 /// either body is missing.
 class Joint : public Component {
  public:
-  RigidBody* connected_body() const { return connected_; }
   Joint& Connect(RigidBody& body);
   /// The point of its own object that is held; the origin unless set.
   Joint& SetAnchor(Vec2 local_point);

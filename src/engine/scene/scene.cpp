@@ -223,10 +223,6 @@ Object* Find(std::string_view name) {
   return scene().FindIf([name](const Object& object) { return object.name == name; });
 }
 
-Object* FindWithTag(std::string_view tag) {
-  return scene().FindIf([tag](const Object& object) { return object.tag == tag; });
-}
-
 std::vector<Object*> FindAllWithTag(std::string_view tag) {
   return scene().FindAll([tag](const Object& object) { return object.tag == tag; });
 }

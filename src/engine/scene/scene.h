@@ -112,9 +112,8 @@ Object& Instantiate(std::string_view path, Vec2 position = {0, 0}, Object* paren
 /// Makes an instance of a template at the origin of `parent`.
 Object& InstantiateUnder(std::string_view path, Object& parent);
 
-/// The first shown object of that name, or with that tag.
+/// The first shown object of that name, and all the shown objects with that tag.
 Object* Find(std::string_view name);
-Object* FindWithTag(std::string_view tag);
 std::vector<Object*> FindAllWithTag(std::string_view tag);
 
 /// The first component of a class on a shown object.
