@@ -18,16 +18,6 @@ Lines Bands(const Lines& below) {
   return rows;
 }
 
-Lines Wheel(int pivot) {
-  return {"-",
-          "-",
-          "- - - - 1 1 2",
-          "- - - 3 1 2 2",
-          "- - - 3 3 " + std::to_string(pivot) + " 1 1",
-          "- - - 2 2 3 1",
-          "- - - - 2 3 3"};
-}
-
 Lines Cradle(int monster) {
   return Bands({"- - - 1 - " + std::to_string(100 + monster) + " - 1", "- - - 102 102 102 102",
                 "- - - 3 3 1 3 3", "- - - 1 1 2 2"});
@@ -45,8 +35,8 @@ TEST_F(PlayersTest, EveryGameTypeIsWonWithEnoughAndLostWithTooLittle) {
       {.rows = {kBands[0], "1 51 2 1 3 3 1 2 51 1", kBands[2], kBands[3]},
        .type = kRescue,
        .goal = 2},
-      {.rows = Wheel(kPivotMonster), .type = kTurningMonster, .goal = 1},
-      {.rows = Wheel(kEnergyCore), .type = kTurningEnergy, .goal = 1},
+      {.rows = WheelRows(kPivotMonster), .type = kTurningMonster, .goal = 1},
+      {.rows = WheelRows(kEnergyCore), .type = kTurningEnergy, .goal = 1},
       {.rows = Cradle(kBear), .type = kBears, .goal = 1},
       {.rows = Cradle(kLion), .type = kLions, .goal = 1},
       {.rows = Cradle(kDragon), .type = kDragons, .goal = 1},
@@ -101,7 +91,7 @@ TEST_F(PlayersTest, SubBoardLevelsAreWonAlsoAfterARetry) {
           .shots = 60,
           .goal = 11,
           .add_type = kind,
-          .layout = kind == kHungSubBoard ? load : Wheel(kSubBoardPivot)});
+          .layout = kind == kHungSubBoard ? load : WheelRows(kSubBoardPivot)});
     ASSERT_TRUE(Commondata::moveModeAlive);
     EXPECT_EQ(Play().ending, Ending::kWin);
 

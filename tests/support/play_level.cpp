@@ -28,6 +28,16 @@ void Park(BoardRules& rules, CellStore& cells, Index cell, Object& parent, Vec2 
 
 }  // namespace
 
+std::vector<std::string> WheelRows(int pivot) {
+  return {"-",
+          "-",
+          "- - - - 1 1 2",
+          "- - - 3 1 2 2",
+          "- - - 3 3 " + std::to_string(pivot) + " 1 1",
+          "- - - 2 2 3 1",
+          "- - - - 2 3 3"};
+}
+
 void PlayLevelTest::NewGame(const EngineOptions& options) {
   engine_.reset();
   ResetGameState();

@@ -27,6 +27,10 @@ struct TestLevel {
   int number = 7;
 };
 
+/// A small board of three colours around the pivot `pivot` at (4, 5), for the turning types and
+/// for a rotating sub-board's layout.
+std::vector<std::string> WheelRows(int pivot);
+
 /// The real play scene, headless and without ads, on a level of the test's own.
 class PlayLevelTest : public testing::Test {
  protected:

@@ -88,15 +88,6 @@ struct StepCounter : Component {
 };
 
 TEST_F(RefereeTest, OutOfShotsTheOfferWaitsAsManyChecksAsTheGameTypeAllows) {
-  const auto wheel = [](int pivot) {
-    return std::vector<std::string>{"-",
-                                    "-",
-                                    "- - - - 1 1 2",
-                                    "- - - 3 1 2 2",
-                                    "- - - 3 3 " + std::to_string(pivot) + " 1 1",
-                                    "- - - 2 2 3 1",
-                                    "- - - - 2 3 3"};
-  };
   const struct {
     GameType type;
     int goal;
@@ -105,8 +96,8 @@ TEST_F(RefereeTest, OutOfShotsTheOfferWaitsAsManyChecksAsTheGameTypeAllows) {
   } cases[] = {
       {kTopRow, 11, kOutOfTheWay, 3},
       {kRescue, 99, kOutOfTheWay, 4},
-      {kTurningMonster, 1, wheel(kPivotMonster), 4},
-      {kTurningEnergy, 1, wheel(kEnergyCore), 16},
+      {kTurningMonster, 1, WheelRows(kPivotMonster), 4},
+      {kTurningEnergy, 1, WheelRows(kEnergyCore), 16},
       {kBears, 2, kOutOfTheWay, 1},
       {kBears, 1, kOutOfTheWay, 31},  // the last monster may still be on its way
   };

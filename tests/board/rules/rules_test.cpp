@@ -242,10 +242,7 @@ TEST_F(RulesTest, SweepsOfATurningBoardLeaveItsPivot) {
                         {kTurningEnergy, kEnergyCore, {7, 5}, kCleanShot}}) {
     SCOPED_TRACE(testing::Message() << c.type << " " << c.shot);
     NewGame();
-    Open({.rows = {"-", "-", "- - - - 1 1 2", "- - - 3 1 2 2",
-                   "- - - 3 3 " + std::to_string(c.pivot) + " 1 1", "- - - 2 2 3 1",
-                   "- - - - 2 3 3"},
-          .type = c.type});
+    Open({.rows = WheelRows(c.pivot), .type = c.type});
     Land(c.landing, c.shot);
     const Bubble* pivot = board()._grid.Get(kPivotCell);
     ASSERT_TRUE(pivot);
