@@ -43,6 +43,11 @@ Recording ReadRecording(std::string_view line) {
   return {.level = *level, .seed = *seed, .moves = ParseMoves(moves_text)};
 }
 
+/// A recording as one line of the file.
+std::string LineOf(const Recording& recording) {
+  return fmt::format("{} {} {}\n", recording.level, recording.seed, ToText(recording.moves));
+}
+
 /// Plays the level on seed after seed and writes the first recording whose replay wins.
 bool RecordWin(int level, const Batch& batch, int tries, std::FILE* out) {
   for (int seed = 0; seed < tries; ++seed) {
@@ -55,7 +60,7 @@ bool RecordWin(int level, const Batch& batch, int tries, std::FILE* out) {
       fmt::print(stderr, "level {}: the win on seed {} was lost when replayed\n", level, game.seed);
       continue;
     }
-    fmt::print(out, "{} {} {}\n", level, game.seed, ToText(played.moves));
+    fmt::print(out, "{}", LineOf({.level = level, .seed = game.seed, .moves = played.moves}));
     return true;
   }
   return false;
@@ -85,9 +90,7 @@ Recordings ReadRecordings(std::string_view text) {
 
 std::string WriteRecordings(const Recordings& recordings) {
   std::string text(kHeader);
-  for (const auto& [level, recording] : recordings) {
-    text += fmt::format("{} {} {}\n", level, recording.seed, ToText(recording.moves));
-  }
+  for (const auto& [level, recording] : recordings) text += LineOf(recording);
   return text;
 }
 
