@@ -186,7 +186,8 @@ void WinSequence::Manipulationdata() {
   const int level = Commondata::level_number;
   const int stars = StarsFor(Commondata::current_Fraction, Commondata::max_Fraction);
   Commondata::current_game_star = stars;
-  progress.AddHeartNumber(1);
+  // Only an attempt that fired a shot has taken a heart to give back.
+  if (board_.costCoin) progress.AddHeartNumber(1);
 
   // A replay from the win panel comes before the map's marker has booked the first pass.
   progress.SettleOwedPass();

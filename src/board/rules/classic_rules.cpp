@@ -182,7 +182,7 @@ void ClassicRules::Dismantle(const Removal& removal) {
   if (IsCloud(type)) ShedCloud(bubble);
   if (IsRope(type) || RopeOf(bubble)) board_.sub_boards.CutRope(bubble);  // it may be frozen
   if (IsLaser(type)) RemoveLaser(bubble, removal.cell, removal.drops());
-  if (type == kEnergyCore) RemoveEnergyCore(bubble);
+  if (type == kEnergyCore && GameTypeIs(kTurningEnergy)) RemoveEnergyCore(bubble);
   if (removal.drops()) return;  // the other cells of its piece drop with it
 
   RemoveWindMill(removal.cell);
