@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/pieces/obstacles.h"
 #include "board/pieces/turning_board.h"
 #include "board/state/game_data_manager.h"
 #include "engine/audio/audio.h"
@@ -167,7 +168,7 @@ TEST_F(RulesTest, ALaserLosesItsBeamWithEitherEnd) {
   const Bubble* emitter = board()._grid.Get(1, 1);
   ASSERT_TRUE(emitter);
   EXPECT_EQ(emitter->type, Color91);
-  EXPECT_FALSE(emitter->object().Child("schemeLight"));
+  EXPECT_TRUE(FindComponents<LaserControl>().empty());
   EXPECT_FALSE(board()._grid.Get(1, 5));
 
   Land({1, 2}, kRowShot);
