@@ -5,6 +5,7 @@
 #include "board/pieces/obstacles.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "engine/core/random.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
@@ -23,7 +24,7 @@ constexpr BoardRules::Traits kClassic{.ropes_match = true,
 /// Has the monster of the level, or the first of them, show a feeling.
 template <class Feel>
 void TellMonster(const Feel& feel) {
-  const Object* monster = Find("monsterAC");
+  const Object* monster = Find(names::monsterAC);
   if (!monster) return;
   if (auto* big = monster->Get<BigMonsterAnimMashineController>(); GameTypeIs(kTurningMonster)) {
     if (big) feel(*big);
@@ -42,12 +43,12 @@ bool IsUnseenFiller(BubbleType type) {
 void Disarm(Bubble& bubble) {
   Object& object = bubble.object();
   const BubbleType type = bubble.type;
-  if (IsScheme(type)) Destroy(object.Child("setOne/muban/child"));
-  if (IsEnergyTube(type)) Destroy(object.Child("EnergyCon"));
+  if (IsScheme(type)) Destroy(object.Child(names::kSchemeThorns));
+  if (IsEnergyTube(type)) Destroy(object.Child(names::EnergyCon));
   if (IsCageFiller(type)) bubble.render().SetEnabled(true);
   if (auto* bounce = object.GetInChildren<BounceControl>()) bounce->Destroy();
-  Object* turning = object.Child("child");
-  Object* still = object.Child("child2");
+  Object* turning = object.Child(names::child);
+  Object* still = object.Child(names::child2);
   if (IsWindmillCentre(type) && turning && still) {
     turning->SetActive(false);
     still->SetActive(true);
