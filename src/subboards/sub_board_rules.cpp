@@ -79,7 +79,7 @@ void RotatingRules::ShowRowBlast(Vec2 pos) {
 }
 
 void RotatingRules::OnUnwrapped(Bubble& bubble, BubbleType was) {
-  Object* wrapping = bubble.object().Child(names::child);
+  Object* wrapping = bubble.object().Child(names::kPart);
   if (wrapping && was <= Color26) wrapping->SetActive(false);
 }
 

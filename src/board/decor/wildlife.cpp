@@ -26,7 +26,7 @@ void Elephant::Start() {
 }
 
 void LoopedFlight::Start() {
-  if (const Object* body = object().Child(names::shenti)) ani = body->Get<Animator>();
+  if (const Object* body = object().Child(names::kFlyerBody)) ani = body->Get<Animator>();
   Fly();
 }
 

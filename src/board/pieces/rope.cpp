@@ -40,7 +40,7 @@ void UseLineRenderer::TieTo(RigidBody& board, float height) {
 
 void UseLineRenderer::DestroySelf() {
   object().Remove<MaxLengthJoint>();
-  if (Object* last = object().Child(names::chainlast)) {
+  if (Object* last = object().Child(names::kRopeEnd)) {
     last->Remove<HingeJoint>();
     last->Get<RigidBody>()->SetVelocity({std::copysign(kRecoil, last->position().x), kRecoil});
   }

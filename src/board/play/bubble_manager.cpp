@@ -47,7 +47,7 @@ BubbleManager::BubbleManager()
 BubbleManager::~BubbleManager() = default;
 
 BubbleManager* BubbleManager::Find() {
-  const Object* controller = tavrinel::Find(names::Controller);
+  const Object* controller = tavrinel::Find(names::kController);
   return controller ? controller->Get<BubbleManager>() : nullptr;
 }
 

@@ -59,7 +59,7 @@ Object& BoardEffects::createEffect(int index, Vec2 position) {
 void BoardEffects::AddBullBoomEffect(BubbleType type, Vec2 position) {
   const CatalogueEntry& entry = LookUp(type);
   if (entry.pop_effect < 0) return;
-  const Object* drops = createEffect(entry.pop_effect, position).Child(names::tint);
+  const Object* drops = createEffect(entry.pop_effect, position).Child(names::kPopDrops);
   if (drops && IsBoardColor(type)) drops->Get<Particles>()->color = GetSplashColor(type);
   if (!entry.pop_sound.empty()) PlaySound(entry.pop_sound);
 }

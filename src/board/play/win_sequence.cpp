@@ -163,8 +163,8 @@ void WinSequence::xuanwoComplete() { Destroy(win_xuanwo); }
 
 Routine WinSequence::GameComplateFireWorkChain() {
   constexpr Vec2 kStride{40, 0};
-  const Object* right = Find(names::FireworkChani);
-  const Object* left = Find(names::FireworkChani2);
+  const Object* right = Find(names::kFireworksRight);
+  const Object* left = Find(names::kFireworksLeft);
   if (!right || !left) co_return;
   Vec2 rightward = right->position();
   Vec2 leftward = left->position();
@@ -182,7 +182,7 @@ Routine WinSequence::TopBallANimtion(Ref<Object> obj, float wait) {
 }
 
 void WinSequence::randomPlayFireWord() {
-  if (const Object* middle = Find(names::FireWork1)) {
+  if (const Object* middle = Find(names::kFireworksMiddle)) {
     board_.effects.createEffect(G::effect_4fireworks, middle->position());
   }
 }

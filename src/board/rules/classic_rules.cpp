@@ -24,7 +24,7 @@ constexpr BoardRules::Traits kClassic{.ropes_match = true,
 /// Has the monster of the level, or the first of them, show a feeling.
 template <class Feel>
 void TellMonster(const Feel& feel) {
-  const Object* monster = Find(names::monsterAC);
+  const Object* monster = Find(names::kMonster);
   if (!monster) return;
   if (auto* big = monster->Get<BigMonsterAnimMashineController>(); GameTypeIs(kTurningMonster)) {
     if (big) feel(*big);
@@ -44,11 +44,11 @@ void Disarm(Bubble& bubble) {
   Object& object = bubble.object();
   const BubbleType type = bubble.type;
   if (IsScheme(type)) Destroy(object.Child(names::kSchemeThorns));
-  if (IsEnergyTube(type)) Destroy(object.Child(names::EnergyCon));
+  if (IsEnergyTube(type)) Destroy(object.Child(names::kEnergyMouth));
   if (IsCageFiller(type)) bubble.render().SetEnabled(true);
   if (auto* bounce = object.GetInChildren<BounceControl>()) bounce->Destroy();
-  Object* turning = object.Child(names::child);
-  Object* still = object.Child(names::child2);
+  Object* turning = object.Child(names::kPart);
+  Object* still = object.Child(names::kStillPart);
   if (IsWindmillCentre(type) && turning && still) {
     turning->SetActive(false);
     still->SetActive(true);

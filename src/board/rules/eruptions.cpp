@@ -57,7 +57,7 @@ void BoardRules::EditBubbleColdType(Bubble& bubble) {
   Object& object = bubble.object();
   const BubbleType was = bubble.type;
   if (was == kMoreShots || was == kFewerShots || was == kVortex || was == kLightning) {
-    if (Object* sign = object.Child(names::child)) sign->SetActive(false);
+    if (Object* sign = object.Child(names::kPart)) sign->SetActive(false);
     object.Remove<Animation>();
   }
   if (IsEmitter(was)) bubble.render().order = -1;

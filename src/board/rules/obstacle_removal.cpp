@@ -65,13 +65,13 @@ void ClassicRules::RemoveEnergyTrack(Index cell) {
 
 void ClassicRules::RemoveLaser(Bubble& bubble, Index cell, bool fall) {
   if (IsLaserEmitter(bubble.type)) {
-    if (Object* beam = bubble.object().Child(names::schemeLight)) {
+    if (Object* beam = bubble.object().Child(names::kLaserBeam)) {
       beam->SetParent(IsTurningGame() ? board_.links._Meshes : board_.links.ball_parent);
       PutOut(*beam);
     }
   } else if (const Bubble* emitter = cells_.Get(EmitterOf(bubble.type, cell));
              emitter && emitter->type == bubble.type - 1) {
-    if (Object* beam = emitter->object().Child(names::schemeLight)) PutOut(*beam);
+    if (Object* beam = emitter->object().Child(names::kLaserBeam)) PutOut(*beam);
   }
   if (!fall) bubble.object().Destroy();
 }

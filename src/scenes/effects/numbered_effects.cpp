@@ -23,7 +23,7 @@ constexpr Color kAsh = Color::Hex(0xe0d4cc);
 
 void Pop(Object& effect) {
   // The board gives the drops the colour of the bubble that burst.
-  AddParticles(effect, std::string(names::tint), Debris("droplet", 9, 400, 24));
+  AddParticles(effect, std::string(names::kPopDrops), Debris("droplet", 9, 400, 24));
   AddLayers(effect, {Swell("ring", 124, 0.3f), Scatter("sparkle", 3, 56, 34)});
 }
 

@@ -63,7 +63,7 @@ void PreloadPlayPictures() {
 void BuildPlayScene(Object& root) {
   PreloadPlayPictures();
   AddCamera(root);
-  Object& controller = root.AddChild(std::string(names::Controller));
+  Object& controller = root.AddChild(std::string(names::kController));
   controller.tag = "BallController";
   auto& board = controller.Add<BubbleManager>();
 

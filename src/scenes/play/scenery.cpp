@@ -76,9 +76,9 @@ void BuildScenery(Object& root, BubbleManager& board) {
   AddEnergyField(root, board.links);
   AddRewardGlow(root, board.links);
 
-  root.AddChild(std::string(names::FireworkChani), {-360, 330});
-  root.AddChild(std::string(names::FireworkChani2), {360, 130});
-  root.AddChild(std::string(names::FireWork1), {0, 170});
+  root.AddChild(std::string(names::kFireworksRight), {-360, 330});
+  root.AddChild(std::string(names::kFireworksLeft), {360, 130});
+  root.AddChild(std::string(names::kFireworksMiddle), {0, 170});
 }
 
 }  // namespace tavrinel

@@ -40,7 +40,7 @@ void RegisterLivelyPieces() {
   for (const LivelyPiece& piece : pieces) {
     RegisterPiece(piece.type, [piece](Object& root) {
       root.Add<Sprite>(piece.picture);
-      AddSprite(root, std::string(names::child), piece.overlay, {0, 0}, 1)
+      AddSprite(root, std::string(names::kPart), piece.overlay, {0, 0}, 1)
           .object()
           .Add<IdleMotion>(piece.motion);
     });
@@ -69,7 +69,7 @@ void BuildRope(Object& root) {
   constexpr int kLinks = 8;
   root.Add<RigidBody>().SetKinematic(true);
   for (int i = 1; i <= kLinks; ++i) {
-    root.AddChild(i == kLinks ? std::string(names::chainlast) : "chain", {0, -33})
+    root.AddChild(i == kLinks ? std::string(names::kRopeEnd) : "chain", {0, -33})
         .Add<RigidBody>()
         .SetMass(10)
         .SetGravityScale(30)
