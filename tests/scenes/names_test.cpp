@@ -71,7 +71,7 @@ TEST_F(NamesTest, AWinGoesOnWithoutTheFireworksItLooksFor) {
   Open({.rows = {"- - - - - 2 2"}, .type = kTopRow, .goal = 11});
   for (const std::string_view name :
        {names::kFireworksRight, names::kFireworksLeft, names::kFireworksMiddle}) {
-    Find(name)->Destroy();
+    Destroy(Find(name));
   }
   Fire(90, 2);
   EXPECT_TRUE(robot::RunUntil([] { return board().links.planwin->shown(); }));
