@@ -1,3 +1,4 @@
+#include "board/state/object_names.h"
 #include "engine/graphics/shapes.h"
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
@@ -28,7 +29,8 @@ void AddLevelButton(Object& parent, int level, Vec2 position) {
   Object& root = parent.AddChild(std::to_string(level), position);
   auto& button = root.Add<butttonAnimation>();
   root.Add<Button>(Vec2{68, 68}, [&button] { button.ButtonSendMessage(); });
-  button.thisButton = AddSprite(root, "Button", "ui/map/levels/top_row_locked").object();
+  button.thisButton =
+      AddSprite(root, std::string(names::kLevelButton), "ui/map/levels/top_row_locked").object();
   button.levelText =
       AddLabel(root, "number", root.name, OutlinedText(level < 100 ? 27 : 22), {0, 1});
   button.star01 = AddIcon(root, "star", {-22, 28}, 26).SetLocalRotation(22).SetActive(false);
