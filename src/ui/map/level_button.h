@@ -8,8 +8,8 @@ namespace tavrinel {
 /// One level's button on the map. Its object is named by the level number.
 class butttonAnimation : public Component {
  public:
-  /// How high the middle of the marker stands over the button it is on, upright, and how far it
-  /// bobs from there.
+  /// How high the middle of the marker stands over the button it is on, upright (0.18 of a world
+  /// unit, at 400 interface units to one), and how far it bobs from there.
   static constexpr float kMarkerRise = 72;
   static constexpr float kMarkerBob = 15;
 
