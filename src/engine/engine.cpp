@@ -115,7 +115,7 @@ void Engine::Services::RunSteps(bool fixed_step_due) {
 void Engine::Frame() {
   Services& s = *services_;
   const bool fixed_step_due = s.clock.Advance();
-  if (s.scene.OpenPendingScene()) s.input.ForgetPresses();
+  if (s.scene.OpenPendingScene()) s.input.ForgetAll();
 
   s.input.BeginFrame();
   s.pointer.Dispatch();

@@ -25,7 +25,7 @@ int SectionOf(const Object& part) {
   return part.parent()->Get<buttonImageSet>()->startLevel / buttonImageSet::kLevels;
 }
 
-void AddLevelButton(Object& parent, int level, Vec2 position) {
+butttonAnimation& AddLevelButton(Object& parent, int level, Vec2 position) {
   Object& root = parent.AddChild(std::to_string(level), position);
   auto& button = root.Add<butttonAnimation>();
   root.Add<Button>(Vec2{68, 68}, [&button] { button.ButtonSendMessage(); });
@@ -39,12 +39,17 @@ void AddLevelButton(Object& parent, int level, Vec2 position) {
   button.star01->name = "star1";
   button.star02->name = "star2";
   button.star03->name = "star3";
+  return button;
 }
 
 void BuildButtons(Object& buttons) {
   const int section = SectionOf(buttons);
-  int level = section * buttonImageSet::kLevels;
-  for (const Vec2& stop : Route(section).stops) AddLevelButton(buttons, ++level, stop);
+  const std::vector<Vec2> stops = Route(section).stops;
+  const std::vector<float> leans = MarkerLeans(section);
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    const int level = section * buttonImageSet::kLevels + static_cast<int>(i) + 1;
+    AddLevelButton(buttons, level, stops[i]).markerLean = leans[i];
+  }
 }
 
 void NameButtonPictures(MapBubbtonTextureChange& hub) {
@@ -73,7 +78,10 @@ buttonImageSet& AddSection(Object& map, int index, MapBubbtonTextureChange& hub)
 }
 
 Dogpath& AddMarker(Object& map) {
-  Object& marker = AddSprite(map, "marker", "ui/map/marker").object().SetSortLayer(kSortLauncher);
+  Object& marker = AddSprite(map, "marker", "ui/map/marker")
+                       .SetSize(kMarkerSize)
+                       .object()
+                       .SetSortLayer(kSortLauncher);
   auto& face = marker.Add<DrawImage>();
   face.rawPicTexture = AddSprite(marker, "face", "", {0, 11}).SetSize({57, 51});
   face.DogTexture = "figures/stills/fox_head";
