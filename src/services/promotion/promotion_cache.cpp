@@ -52,8 +52,10 @@ void PromotionCache::Store(const std::string& text) const {
 }
 
 bool PromotionCache::StoredOnAnotherDay() const {
-  const int today = calendar().Now().DayOfYear();
-  return prefs().GetInt(day_key, today) != today;
+  // Only a fetch writes the day, so a day that is missing must not read as today: a cache kept
+  // beside a store that was set aside would never be fetched again.
+  constexpr int kNoDay = 0;
+  return prefs().GetInt(day_key, kNoDay) != calendar().Now().DayOfYear();
 }
 
 Routine PromotionCache::Fetch(std::string url, std::optional<std::string>* text) const {
