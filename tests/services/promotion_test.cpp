@@ -264,6 +264,7 @@ TEST_F(CrossPromotion, AnIconCanNeitherOverwriteNorDeleteAnotherFile) {
     Publish(++version, {icon});
     Launch(24);
     EXPECT_TRUE(log_.Has("CrossPromo: Failded to load image")) << icon;
+    EXPECT_TRUE(log_.Has(fmt::format("CrossPromo: The icon name \"{}\" is refused", icon))) << icon;
     EXPECT_THAT(RequestsOfThisRun(), ElementsAre("/list")) << icon;
     EXPECT_EQ(data_files().Read("adsFull.json"), Descriptor(version, {icon}));
   }
@@ -360,6 +361,8 @@ TEST_F(MoreApps, AnAppWhoseIconIsBadIsLeftOut) {
   Launch();
   EXPECT_THAT(Listed(), ElementsAre("good"));
   EXPECT_EQ(log_.Count("MoreAppsPage: Failded to load image"), 4);
+  EXPECT_EQ(log_.Count("is refused"), 1);
+  EXPECT_TRUE(log_.Has(R"(MoreAppsPage: The icon name "adsFull.json" is refused)"));
 }
 
 TEST_F(MoreApps, ALargeIconIsCachedSmall) {

@@ -87,7 +87,14 @@ Routine PromotionCache::DownloadIcon(std::string icon, bool* success) const {
   *success = false;
   const std::string file = GetImagePath(icon);
   const std::string server = settings().promotion.icon_server_url;
-  if (file.empty() || server.empty()) co_return;
+  if (file.empty()) {
+    // It counts as a failed download, but nothing was asked of the server, and the log says so.
+    constexpr std::size_t kLongestQuote = 64;
+    LogError("{}The icon name {:?} is refused: it is no plain file name, or that of another file",
+             log_prefix, std::string_view(icon).substr(0, kLongestQuote));
+    co_return;
+  }
+  if (server.empty()) co_return;
 
   WebRequest request(server + "/image/" + PercentEncode(icon));
   co_await request.Send();
