@@ -11,6 +11,7 @@
 #include "scenes/menu/route.h"
 #include "scenes/menu_fixture.h"
 #include "services/settings.h"
+#include "support/log_capture.h"
 #include "support/paths.h"
 #include "support/play_level.h"
 #include "ui/map/level_button.h"
@@ -350,27 +351,35 @@ TEST_F(ReplayTest, AFirstPassReplayedFromTheWinPanelIsPaidOnce) {
 }
 
 TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
-  const std::string page = "https://example.org/tavrinel";
-  // No button: without a store page there is nothing to rate.
-  for (const std::string button : {"close", "yes", ""}) {
+  const std::string page = "market://details?id=delvora.tavrinel";
+  struct Case {
+    std::string button;  // none: without a store page there is nothing to rate
+    bool page_opens = true;
+  };
+  for (const Case& c : {Case{"close"}, Case{"yes"}, Case{"yes", false}, Case{""}}) {
     Launch({});
-    settings().store_page = button.empty() ? "" : page;
+    const LogCapture log;
+    settings().store_page = c.button.empty() ? "" : page;
+    if (!c.page_opens) platform().SetOpenFailure("no program on this desktop opened it");
     PassForTheFirstTime(10, 1, true);
     OpenMap();
     robot::Run(1.5f);
-    if (!button.empty()) {
+    if (!c.button.empty()) {
       EXPECT_FALSE(Shown("PlayPanel"));
-      Use("RatePanel/" + button);
+      Use("RatePanel/" + c.button);
     }
     EXPECT_TRUE(Shown("PlayPanel"));
     EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 11");
-    EXPECT_EQ(platform().opened_urls(),
-              button == "yes" ? std::vector{page} : std::vector<std::string>{});
+    const bool rated = c.button == "yes" && c.page_opens;
+    EXPECT_EQ(platform().opened_urls(), rated ? std::vector{page} : std::vector<std::string>{});
+    EXPECT_EQ(log.Has("Cannot open " + page + ": no program"), !c.page_opens);
 
+    // The prompt comes back at its next level unless the page was opened.
     for (const int passed : {10, 15, 20}) {
       data().setLevelNumber(passed);
       OpenMap();
-      EXPECT_EQ(Shown("RatePanel") != nullptr, passed == 20 && button == "close") << passed;
+      EXPECT_EQ(Shown("RatePanel") != nullptr, passed == 20 && c.button != "" && !rated)
+          << c.button << " " << passed;
     }
   }
 }
