@@ -1,11 +1,16 @@
 // Plays in a real window, on a display of its own, with the display's mouse and keyboard.
 
+#include "engine/backend/window.h"
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 #include "board/state/game_data_manager.h"
 #include "engine/backend/platform.h"
@@ -107,32 +112,48 @@ TEST_F(RealWindow, HidingItPausesTheApplication) {
   EXPECT_EQ(listener.notices, (std::vector{true, false}));
 }
 
-TEST_F(RealWindow, AnAddressCountsAsOpenedOnlyWhenTheDesktopsOpenerSaysSo) {
-  const TempDir programs;
-  const std::string path = std::getenv("PATH");
-  setenv("PATH", programs.path().c_str(), 1);
-  struct Case {
-    const char* what;
-    const char* opener;  // none when there is no such program
-    bool opens;
-  };
-  const Case cases[] = {{"opened", "exit 0", true},
-                        {"no program for it", "exit 3", false},
-                        {"its program failed", "echo failed >&2; exit 4", false},
-                        {"no opener at all", nullptr, false},
-                        {"a browser that the opener waits on", "exec /bin/sleep 4", true}};
-  for (const Case& c : cases) {
-    std::filesystem::remove(programs.path() / "xdg-open");
+struct OpenerCase {
+  const char* what;
+  const char* opener;  // none when there is no such program
+  bool goes_out;       // as far as the game can tell at once
+  bool opens;
+};
+
+/// Opens an address with each opener in turn, and waits for it to end, but for the last.
+Routine OpenWithEach(std::vector<OpenerCase> cases, std::filesystem::path programs) {
+  auto& window = dynamic_cast<Window&>(platform());
+  for (const OpenerCase& c : cases) {
+    const bool last = &c == &cases.back();
+    std::filesystem::remove(programs / "xdg-open");
     if (c.opener) {
-      const auto file = programs.Write("xdg-open", fmt::format("#!/bin/sh\n{}\n", c.opener));
-      std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+      std::ofstream(programs / "xdg-open") << fmt::format("#!/bin/sh\n{}\n", c.opener);
+      std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_all);
     }
     const LogCapture log;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(platform().OpenUrl("market://details?id=a"), c.opens) << c.what;
+    auto failures = std::make_shared<int>(0);
+    EXPECT_EQ(platform().OpenUrl("market://details?id=a", [failures] { ++*failures; }), c.goes_out)
+        << c.what;
+    for (int frame = 0; last ? frame < 10 : window.opening(); ++frame) co_await NextFrame();
+    EXPECT_EQ(window.opening(), last) << c.what << ": the game waits for no opener";
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("failed")));
     EXPECT_EQ(log.Has("Cannot open market://details?id=a: "), !c.opens) << c.what;
+    EXPECT_EQ(*failures, c.goes_out && !c.opens ? 1 : 0) << c.what;
   }
+}
+
+TEST_F(RealWindow, AnAddressCountsAsOpenedOnlyWhenTheDesktopsOpenerSaysSoWithoutWaitingForIt) {
+  const TempDir programs;
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", programs.path().c_str(), 1);
+  // The browser's case comes last: its opener is still running when the test ends.
+  EXPECT_TRUE(
+      Play(OpenWithEach({{"opened", "exit 0", true, true},
+                         {"no program for it", "exit 3", true, false},
+                         {"its program failed", "echo failed >&2; exit 4", true, false},
+                         {"no opener at all", nullptr, false, false},
+                         {"a browser that the opener waits on", "exec /bin/sleep 4", true, true}},
+                        programs.path())));
   setenv("PATH", path.c_str(), 1);
 }
 

@@ -7,13 +7,13 @@
 
 namespace tavrinel {
 
-bool Platform::OpenUrl(const std::string& url) {
+bool Platform::OpenUrl(const std::string& url, std::function<void()> on_failure) {
   // Addresses may come from downloaded text; the system would as readily open a file or a program.
   const bool known_kind =
       url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://");
   const bool printable = std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
-  const std::string failure =
-      known_kind && printable ? Launch(url) : "it is no web or store address";
+  const std::string failure = known_kind && printable ? Launch(url, std::move(on_failure))
+                                                      : "it is no web or store address";
   if (!failure.empty()) {
     LogError("Cannot open {}: {}", url, failure);
     return false;

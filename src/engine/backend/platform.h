@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,10 @@ class Platform {
 
   virtual void SetClipboard(const std::string& text) { clipboard_ = text; }
   virtual void SetKeepAwake(bool keep_awake) { keep_awake_ = keep_awake; }
-  /// Opens a web or store address, and tells whether it did; any other kind is refused. A failure
-  /// is logged.
-  bool OpenUrl(const std::string& url);
+  /// Opens a web or store address, and tells whether it went out; any other kind is refused. A
+  /// failure is logged. The desktop may find no program for it only a moment later: that failure
+  /// is logged then, and `on_failure` runs, on the main thread at the start of a later frame.
+  bool OpenUrl(const std::string& url, std::function<void()> on_failure = {});
   /// Fails to open any address from now on, for that reason, as a desktop that has no program for
   /// it would.
   void SetOpenFailure(std::string reason) { open_failure_ = std::move(reason); }
@@ -29,8 +31,11 @@ class Platform {
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
 
  private:
-  /// Why the address could not be opened; empty once it was.
-  virtual std::string Launch(const std::string& /*url*/) { return open_failure_; }
+  /// Why the address could not be opened; empty once it went out. A later failure is for the
+  /// platform to report, with `on_failure`.
+  virtual std::string Launch(const std::string& /*url*/, std::function<void()> /*on_failure*/) {
+    return open_failure_;
+  }
 
   std::string clipboard_;
   bool keep_awake_ = false;

@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/backend/accelerated_painter.h"
+#include "engine/core/log.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/software_painter.h"
 #include "engine/graphics/surface.h"
@@ -132,6 +132,7 @@ void Window::PollEvents() {
   constexpr int kNapMilliseconds = 250;
   if (minimised_) SDL_WaitEventTimeout(nullptr, kNapMilliseconds);
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+  ReapOpeners();
   FitScreen();
 }
 
@@ -196,10 +197,11 @@ double Window::real_seconds() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-std::string Window::Launch(const std::string& url) {
-  // The desktop's opener, run without a shell. Unlike the library's, this one is waited for, since
+std::string Window::Launch(const std::string& url, std::function<void()> on_failure) {
+  // The desktop's opener, run without a shell. Unlike the library's, its end is watched for, since
   // a desktop may have nothing for an address (a store's, say), and the rating prompt must know.
-  // Its own words stay off the game's log.
+  // The game does not wait for it: it may as well stay on as the browser that it started. Its own
+  // words stay off the game's log.
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   for (const int output : {STDOUT_FILENO, STDERR_FILENO})
@@ -212,24 +214,28 @@ std::string Window::Launch(const std::string& url) {
       posix_spawnp(&child, opener.c_str(), &quiet, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&quiet);
   if (failed != 0) return fmt::format("{} cannot be run: {}", opener, std::strerror(failed));
+  openers_.push_back({child, url, std::move(on_failure)});
+  return {};
+}
 
-  // It hands the address on and ends at once, unless it waits on a browser it started itself: that
-  // one has the address, and is left to run.
-  constexpr auto kPatience = std::chrono::seconds(2);
-  const auto give_up = std::chrono::steady_clock::now() + kPatience;
-  int status = 0;
-  for (pid_t ended = 0; ended == 0 || (ended < 0 && errno == EINTR);) {
-    if (std::chrono::steady_clock::now() > give_up) {
-      std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-      return {};
+void Window::ReapOpeners() {
+  std::vector<Opener> ended;
+  std::erase_if(openers_, [&ended](Opener& opener) {
+    int status = 0;
+    const pid_t result = waitpid(opener.process, &status, WNOHANG);
+    if (result == 0 || (result < 0 && errno == EINTR)) return false;
+    // By its manual, it ends with 3 when no program for the address was found, 4 when that failed.
+    if (result < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      LogError("Cannot open {}: no program on this desktop opened it (xdg-open ended with {})",
+               opener.url, result > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+      ended.push_back(std::move(opener));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ended = waitpid(child, &status, WNOHANG);
+    return true;
+  });
+  // Only now, for a handler may open another address.
+  for (Opener& opener : ended) {
+    if (opener.on_failure) opener.on_failure();
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
-  // By its manual, it ends with 3 when no program for the address was found, 4 when that failed.
-  return fmt::format("no program on this desktop opened it ({} ended with {})", opener,
-                     WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 
 }  // namespace tavrinel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/backend/platform.h"
 #include "engine/graphics/painter.h"
@@ -35,9 +36,20 @@ class Window : public Platform {
   void SetClipboard(const std::string& text) override;
   void SetKeepAwake(bool keep_awake) override;
   double real_seconds() const override;
+  /// Whether an address opener that it started has not yet ended.
+  bool opening() const { return !openers_.empty(); }
 
  private:
-  std::string Launch(const std::string& url) override;
+  /// The desktop's opener of an address, until it ends.
+  struct Opener {
+    int process;
+    std::string url;
+    std::function<void()> on_failure;
+  };
+
+  std::string Launch(const std::string& url, std::function<void()> on_failure) override;
+  /// Reports each opener that has ended since the last frame.
+  void ReapOpeners();
   void Handle(const SDL_Event& event);
   void FitScreen();
   Vec2 ToScreen(int x, int y) const;
@@ -49,6 +61,7 @@ class Window : public Platform {
   std::uint64_t opened_at_;
   bool closed_ = false;
   bool minimised_ = false;
+  std::vector<Opener> openers_;
 };
 
 }  // namespace tavrinel

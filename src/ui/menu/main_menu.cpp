@@ -158,8 +158,10 @@ void MainMenu::OfferRating() {
 }
 
 void MainMenu::Rate_me() {
-  // A store page that did not open was not rated: the prompt comes back at its next level.
-  if (platform().OpenUrl(settings().store_page)) prefs().SetInt(kRatedKey, 1);
+  // A store page that did not open was not rated: the prompt comes back at its next level. The
+  // desktop may say so only a moment after.
+  const auto not_rated = [] { prefs().SetInt(kRatedKey, 0); };
+  if (platform().OpenUrl(settings().store_page, not_rated)) prefs().SetInt(kRatedKey, 1);
   Commondata::rate_is_loading = false;
   Commondata::UI_panel_show = false;
 }
