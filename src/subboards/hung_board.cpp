@@ -35,6 +35,7 @@ void CreateMesh::startCreate() {
   G::moverows = kHungBoardRows;
   G::movecols = G::cols;
   hinges.clear();
+  ShowBars(false);
   StopAllRoutines();
   auto& cells = *object().Get<MoveBubbleGrid>();
   cells.ResetBox();

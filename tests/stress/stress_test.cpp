@@ -1,8 +1,13 @@
 // The short forms of what bin/stress does.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "autoplay/session.h"
+#include "board/levels/level_format.h"
 #include "board/pieces/fall_effect.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/game_data_manager.h"
@@ -19,17 +24,52 @@
 namespace tavrinel::stress {
 namespace {
 
-void ExpectRandomPlayToEnd(int level, const std::string& levels_dir) {
-  const autoplay::Result result =
-      autoplay::PlayLevel(level, {.skill = autoplay::Skill::kRandom, .levels_dir = levels_dir});
+/// The wild levels that each seed writes.
+constexpr int kWildLevels = 120;
+/// A game that the random player is still playing after so long, in game time, would go on for
+/// ever.
+constexpr double kLongestGame = 1200;
+
+void ExpectToEnd(const autoplay::Result& result) {
   EXPECT_FALSE(result.failed()) << ToJson(result);
+  EXPECT_LT(result.game_seconds, kLongestGame) << ToJson(result);
 }
 
-TEST(RandomPlayer, EndsLevelsFilledWithAnyCodes) {
-  constexpr int kLevels = 120;
-  const TempDir folder;
-  WriteWildLevels(folder.path(), kLevels, 1);
-  for (int level = 1; level <= kLevels; ++level) ExpectRandomPlayToEnd(level, folder.path());
+void ExpectRandomPlayToEnd(int level, const std::string& levels_dir) {
+  ExpectToEnd(
+      autoplay::PlayLevel(level, {.skill = autoplay::Skill::kRandom, .levels_dir = levels_dir}));
+}
+
+/// The wild levels of one game type, which the sanitizers take in shares this size.
+class WildLevels : public testing::TestWithParam<GameType> {
+ protected:
+  /// Writes the wild levels of a seed and lists those of the game type, which have each kind of
+  /// sub-board and none.
+  std::vector<int> Write(std::uint64_t seed) const {
+    WriteWildLevels(folder_.path(), kWildLevels, seed);
+    std::vector<int> levels;
+    std::set<int> add_types;
+    for (int level = 1; level <= kWildLevels; ++level) {
+      const std::string resource = HeaderResource(level);
+      std::ifstream file(folder_.path() / (resource + ".txt"));
+      const LevelHeader header =
+          ParseLevelHeader(std::string(std::istreambuf_iterator<char>(file), {}), resource);
+      if (header.game_type != GetParam()) continue;
+      levels.push_back(level);
+      add_types.insert(header.add_type);
+    }
+    EXPECT_THAT(add_types, testing::ElementsAre(kNoSubBoard, kRotatingSubBoards, kHungSubBoard));
+    return levels;
+  }
+
+  std::string folder() const { return folder_.path(); }
+
+ private:
+  TempDir folder_;
+};
+
+TEST_P(WildLevels, EndUnderTheRandomPlayer) {
+  for (const int level : Write(1)) ExpectRandomPlayToEnd(level, folder());
 }
 
 /// Notes the first cell of the classic board that holds a bubble which has left it or knows
@@ -58,11 +98,8 @@ class StoreAudit : public Component {
   }
 };
 
-TEST(RandomPlayer, LeavesNoCellToABubbleThatIsGoneOrThinksItIsElsewhere) {
-  constexpr int kLevels = 120;
-  const TempDir folder;
-  WriteWildLevels(folder.path(), kLevels, 2);
-  for (int level = 1; level <= kLevels; ++level) {
+TEST_P(WildLevels, LeaveNoCellToABubbleThatIsGoneOrThinksItIsElsewhere) {
+  for (const int level : Write(2)) {
     SCOPED_TRACE(level);
     Ref<StoreAudit> audit;
     std::string fault;
@@ -71,13 +108,19 @@ TEST(RandomPlayer, LeavesNoCellToABubbleThatIsGoneOrThinksItIsElsewhere) {
       audit = BubbleManager::Find()->object().GetOrAdd<StoreAudit>();
       audit->fault = &fault;
     };
-    const autoplay::Result result = autoplay::PlayLevel(level, {.skill = autoplay::Skill::kRandom,
-                                                                .levels_dir = folder.path(),
-                                                                .records = {.trace = watch}});
-    EXPECT_FALSE(result.failed()) << ToJson(result);
+    ExpectToEnd(autoplay::PlayLevel(
+        level,
+        {.skill = autoplay::Skill::kRandom, .levels_dir = folder(), .records = {.trace = watch}}));
     EXPECT_EQ(fault, "");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryGameType, WildLevels,
+                         testing::Values(kTimed, kTopRow, kRescue, kTurningMonster, kBears,
+                                         kCeiling, kTurningEnergy, kLions, kDragons),
+                         [](const testing::TestParamInfo<GameType>& type) {
+                           return "Type" + std::to_string(static_cast<int>(type.param));
+                         });
 
 TEST(RandomPlayer, EndsTheShippedLevels) {
   for (int level = 1; level <= G::GameMaxLevel; level += 9) ExpectRandomPlayToEnd(level, "");

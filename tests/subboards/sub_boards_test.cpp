@@ -213,6 +213,32 @@ TEST_F(SubBoardTest, AWheelIsInViewFromTheStartAndAFirstLandingOnItScrollsNothin
   EXPECT_EQ(board()._boundRect.top(), top);
 }
 
+TEST_F(SubBoardTest, UnderACeilingLandingsOnTheHungBoardNeverLiftTheBoard) {
+  TestLevel level = HungLevel({"- - - - - 1", "- - - - 2", "- - - - - 3"});
+  level.type = kCeiling;
+  Open(level);
+  const LBRect& bounds = board()._boundRect;
+  const Object& parent = *board().links.ball_parent;
+  float top = bounds.top();
+  float rise = 0;
+  const auto watch = [&] {
+    rise = std::max(rise, bounds.top() - top);
+    top = bounds.top();
+    return board().ReadyToFire() || board().iswinorlose;
+  };
+  // Each shot hangs one row deeper under the last.
+  for (const int shot : {4, 5, 6, 4}) {
+    robot::RunUntil(watch);
+    if (board().iswinorlose) break;
+    Fire(90, shot);
+  }
+  robot::RunUntil([&] { return watch(), board().iswinorlose; }, 60);
+  EXPECT_GT(hung().boxGrid->Count(), 3);
+  EXPECT_EQ(rise, 0);
+  EXPECT_NEAR(parent.position().y, bounds.top(), 0.5f) << "the board is drawn where it is";
+  EXPECT_TRUE(board().iswinorlose) << "the ceiling has reached the line";
+}
+
 TEST_F(SubBoardTest, ShotsGoOnOverAnEmptyClassicBoardWhileMonstersAreLeft) {
   TestLevel level = WheelLevel(kFlower);
   level.rows[0] = "-";

@@ -16,6 +16,7 @@ namespace {
 
 constexpr GameType kTypes[] = {kTimed,   kTopRow,        kRescue, kTurningMonster, kBears,
                                kCeiling, kTurningEnergy, kLions,  kDragons};
+constexpr AddType kAddTypes[] = {kNoSubBoard, kRotatingSubBoards, kHungSubBoard};
 /// What a level file adds to the code of a bubble that monsters rest on.
 constexpr int kSolid = 100;
 
@@ -124,11 +125,12 @@ void WriteWildLevel(const std::filesystem::path& folder, int level, Random& rand
     std::ofstream(folder / (resource + ".txt")) << text;
   };
   const auto mostly = [&] { return random.Range(0, 8) != 0; };
-  const GameType type = random.Pick(kTypes);
+  // Every game type with every kind of sub-board, in turn.
+  const auto kind =
+      static_cast<std::size_t>(level - 1) % (std::size(kTypes) * std::size(kAddTypes));
+  const GameType type = kTypes[kind / std::size(kAddTypes)];
+  const AddType add_type = kAddTypes[kind % std::size(kAddTypes)];
   const bool turns = type == kTurningMonster || type == kTurningEnergy;
-  // A landing on a hung board lifts the ceiling again, so such a level could go on for ever.
-  const int last_add_type = type == kCeiling ? kRotatingSubBoards : kHungSubBoard;
-  const int add_type = turns && mostly() ? kNoSubBoard : random.Range(0, last_add_type + 1);
 
   Scribbler grid(random, turns ? random.Range(5, 12) : random.Range(1, mostly() ? 12 : 30));
   if (turns && mostly())

@@ -87,6 +87,16 @@ void Scroll::SetTop(float top) {
   KillTweens(parent.SetPosition({parent.position().x, top}));
 }
 
+void Scroll::SlideTo(float top, float duration, Ease ease) {
+  LBRect& bounds = board_._boundRect;
+  bounds.set_top(top);
+  Object& parent = *board_.links.ball_parent;
+  Tween& slide = MoveY(parent, top, duration).SetEase(ease);
+  if (!GameTypeIs(kCeiling)) return;
+  // The ceiling sinks on while the board slides, so the slide ends where it has got to.
+  slide.OnComplete([&parent, &bounds] { parent.SetPosition({parent.position().x, bounds.top()}); });
+}
+
 void Scroll::ScrollIfChanged() {
   if (last_row_count != current_max_rows) board_.attempt().StartRoutine(resetLayer(0.2f));
 }
@@ -96,9 +106,11 @@ Routine Scroll::resetLayer(float wait_time) {
   co_await Seconds(wait_time);
   const int rows_moved = std::abs(last_row_count - current_max_rows);
   const float duration = is_first_loader ? 2.5f : static_cast<float>(rows_moved) * kSecondsPerRow;
-  const float top = Rows(std::max(current_max_rows, show_rows)) + 1.5f * G::radius;
-  board_._boundRect.set_top(top);
-  MoveY(*board_.links.ball_parent, top, duration).SetEase(Ease::kOutQuad);
+  float top = Rows(std::max(current_max_rows, show_rows)) + 1.5f * G::radius;
+  // Under a ceiling, a landing on the hung board may bring the board down but never lifts it back
+  // above where the ceiling has brought it: else the ceiling would never reach the line.
+  if (GameTypeIs(kCeiling) && !is_first_loader) top = std::min(top, board_._boundRect.top());
+  SlideTo(top, duration, Ease::kOutQuad);
   last_row_count = current_max_rows;
   co_await checkMove(duration + 0.1f);
 }
@@ -140,12 +152,7 @@ void Scroll::UpdateUnderpressure() {
   // Clearing rows brings the board down, so that it leaves no gap.
   if (std::exchange(last_row_count, current_max_rows) > current_max_rows) {
     const int rows = current_max_rows < show_rows ? show_rows : current_max_rows + 2;
-    bounds.set_top(std::min(bounds.top(), 2 * G::radius + Rows(rows)));
-    // The ceiling sinks on while the board slides, so the slide ends where it has got to.
-    Object& parent = *links.ball_parent;
-    MoveY(parent, bounds.top(), 0.2f).SetEase(Ease::kLinear).OnComplete([&parent, &bounds] {
-      parent.SetPosition({parent.position().x, bounds.top()});
-    });
+    SlideTo(std::min(bounds.top(), 2 * G::radius + Rows(rows)), 0.2f, Ease::kLinear);
   }
 
   const float lower_edge = bounds.top() - Rows(current_max_rows) - 2 * G::radius;

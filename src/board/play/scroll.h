@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/motion/ease.h"
 #include "engine/scene/object.h"
 
 namespace tavrinel {
@@ -45,6 +46,8 @@ class Scroll {
  private:
   void GetMax_Cross();
   void SetTop(float top);
+  /// Moves the board's top there, at once for the rules and in so long for the eye.
+  void SlideTo(float top, float duration, Ease ease);
   void ScrollIfChanged();
   Routine resetLayer(float wait_time);
   Routine checkMove(float dt);

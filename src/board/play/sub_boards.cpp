@@ -22,10 +22,8 @@ void SubBoards::Reset() {
   Object& CreateParent = *board_.links.CreateParent;
   CreateParent.SetParent(nullptr);
   CreateParent.SetActive(AddTypeIs(kHungSubBoard));
-  // A body left from the last attempt keeps still until it has a rope again.
-  if (auto* body = CreateParent.Get<RigidBody>()) {
-    body->SetGravityScale(2).SetVelocity({0, 0}).SetKinematic(true);
-  }
+  // The body of the last attempt goes with it: the first rope gives the board a new one.
+  CreateParent.Remove<RigidBody>();
 }
 
 void SubBoards::ResetMoveList() {

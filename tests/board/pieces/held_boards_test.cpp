@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "board/pieces/piece_fixture.h"
 #include "engine/graphics/shapes.h"
 #include "engine/physics/physics.h"
@@ -51,6 +53,32 @@ TEST_F(HeldBoardsTest, HungBoardIsSteadyThroughTheRiseAndAScrollAlsoAfterARetry)
       board().LoadNextLevel();
     }
   }
+}
+
+TEST_F(HeldBoardsTest, ARetryHangsTheBoardAsTheFirstAttemptDid) {
+  // What of the hung board one attempt could hand on to the next.
+  const auto state = [] {
+    const auto* body = HungObject().Get<RigidBody>();
+    return fmt::format(
+        "{}, bars {} {}",
+        body ? fmt::format("body of {} at gravity {}", body->mass(), body->gravity_scale())
+             : "no body",
+        HungObject().Child("ColliderOne")->active(), HungObject().Child("ColliderTwo")->active());
+  };
+  Load(Hung({2, 8}));
+  const std::string untied = state();
+  WaitUntilReady();
+  const std::string hanging = state();
+  EXPECT_EQ(hanging, "body of 600 at gravity 6, bars false false");
+  Fire(90, 3);
+  ASSERT_EQ(state(), "body of 600 at gravity 6, bars true true");
+
+  robot::Tap("ButtonPause");
+  robot::TapWhenReady("drawer/restart");
+  robot::RunUntil([] { return !Commondata::game_is_pause; });
+  EXPECT_EQ(state(), untied);
+  WaitUntilReady();
+  EXPECT_EQ(state(), hanging);
 }
 
 TEST_F(HeldBoardsTest, SlantingShotSwingsTheHungBoardALittleAndItComesBack) {
