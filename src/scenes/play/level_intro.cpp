@@ -16,7 +16,7 @@ struct GoalPage {
 };
 
 constexpr GoalPage kGoalPages[] = {
-    {kTimed, "Clear the board in {} seconds!"},
+    {kTimed, "Clear the board before the clock counts down from {}!"},
     {kTopRow, "Clear {} places in the top row!", "Clear a place in the top row!"},
     {kRescue, "Set {} animals free!", "Set the animal free!"},
     {kTurningMonster, "Pop every bubble around the monster!"},

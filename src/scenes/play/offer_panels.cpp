@@ -66,8 +66,8 @@ void AddContinueOffers(const InterfaceParts& parts) {
   BoardLinks& links = parts.board.links;
   parts.layer.plan_bubble = links.planbuybubble =
       AddContinueOffer(parts, "plan_bubble", "Out of Shots!", "+5 shots", &Layer::Plan_buy_bubbles);
-  parts.layer.plan_time = links.planbuytime =
-      AddContinueOffer(parts, "plan_time", "Time Is Up!", "+20 seconds", &Layer::Plan_buy_times);
+  parts.layer.plan_time = links.planbuytime = AddContinueOffer(
+      parts, "plan_time", "Time Is Up!", "+20 on the clock", &Layer::Plan_buy_times);
   AddFiveBubbles(*links.planbuybubble);
   kit::AddPicture(*links.planbuytime, "clock", "ui/large/clock", kGain, 130)
       .Add<IdleMotion>(Idle{.period = 1.2f, .rock = 5});
