@@ -52,7 +52,7 @@ void AddDangerLine(Object& root, BoardLinks& links) {
 void AddEnergyField(Object& root, BoardLinks& links) {
   Object& field = AddSprite(root, "energyField", "pieces/energy_field", {0, 206}).object();
   field.Add<IdleMotion>(Idle{.period = 3, .swell = 0.012f, .spin = 8});
-  links.energyField = field.SetScale(2.1f).SetSortLayer(kSortBehindBoard).SetActive(false);
+  links.energyField = field.SetScale(2.6f).SetSortLayer(kSortBehindBoard).SetActive(false);
 }
 
 void AddRewardGlow(Object& root, BoardLinks& links) {
