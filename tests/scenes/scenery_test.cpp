@@ -100,6 +100,30 @@ TEST_F(SceneryTest, TheEnergyGlassHoldsACellMoreThanAnyShippedEnergyBoard) {
   EXPECT_GT(boards, 0);
 }
 
+TEST_F(SceneryTest, TheEnergyGlassWidensWhileABubbleLiesBeyondItsRimAndNoLonger) {
+  // A chain from the core down to the board's last row, farther out than the glass reaches.
+  std::vector<std::string> rows(kPivotCell.row, "-");
+  rows.emplace_back("- - - - - 50");
+  while (rows.size() < 11) rows.emplace_back("- - - - - 1");
+  Load({.rows = rows, .type = kTurningEnergy});
+  const Object& field = *board().links.energyField;
+  const auto rim = [&field] {
+    return 0.96f * field.Get<Sprite>()->bounds()->Transformed(field.world()).size().x / 2;
+  };
+  const auto drawn_rim = [&rim] {
+    scene().BeforeDraw();
+    robot::Run(0.5f);
+    return rim();
+  };
+  const float own = rim();
+  const float reach = glm::distance(board()._grid.Get(10, 5)->position(), field.position());
+  ASSERT_GT(reach + G::radius, own);
+  EXPECT_GE(drawn_rim(), reach + G::radius);
+
+  for (int row = 6; row <= 10; ++row) board()._grid.Remove({row, 5});
+  EXPECT_NEAR(drawn_rim(), own, 0.5f);
+}
+
 TEST_F(EffectsTest, EachShowsSomethingAndOnlyTheGlowsOfShotsStay) {
   RegisterEffectTemplates();
   const std::vector<Pixel> nothing = CaptureFrame().pixels;
