@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "board/levels/level_format.h"
 #include "board/state/commondata.h"
 #include "board/state/g.h"
 #include "engine/backend/platform.h"
@@ -104,6 +105,23 @@ TEST_F(MapTest, EveryGameTypeHasItsOwnButtonAndGoal) {
   }
   EXPECT_EQ(pictures.size(), 9u);
   EXPECT_EQ(goals.size(), 9u);
+}
+
+TEST_F(MapTest, ARescueGoalShowsTheAnimalThatTheLevelCages) {
+  resources().SetText("LevelType", "3\n3\n");
+  for (const int level : {1, 2}) {
+    resources().SetText(HeaderResource(level), "20\ntype 3\ngoal 1\nadd 0\n");
+  }
+  resources().SetText(GridResource(1), "1 51 2\n");
+  resources().SetText(GridResource(2), "1 55 2\n");
+  data().setLevelNumber(2);
+  OpenMap();
+  for (const auto& [level, picture] :
+       {std::pair{1, "ui/goals/type3"}, {2, "ui/goals/type3_puppy"}}) {
+    Use(std::to_string(level));
+    EXPECT_EQ(Shown("PlayPanel/goal/illustration")->Get<Sprite>()->path(), picture) << level;
+    Use("PlayPanel/close");
+  }
 }
 
 TEST_F(MapTest, ALevelThatCannotBePlayedKeepsThePlayerOnTheMap) {

@@ -1,7 +1,11 @@
+#include <map>
+
 #include "board/state/audio_manager.h"
 #include "engine/backend/platform.h"
 #include "engine/core/calendar.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/button.h"
@@ -71,6 +75,46 @@ TEST_F(MenuTest, OnlyLinksWithAnAddressAreOffered) {
   EXPECT_EQ(platform().opened_urls(),
             (std::vector<std::string>{"https://example.org/pebbles", "https://example.org/kites"}));
   EXPECT_TRUE(CanTap("1"));
+}
+
+TEST_F(MenuTest, EachIconButtonOfTheTitleAndTheMapHasAPictureOfItsOwn) {
+  std::map<std::string, std::string> owners;
+  const std::function<void(const Object&)> check = [&](const Object& object) {
+    const Object* icon = object.Get<Button>() ? object.Child("icon") : nullptr;
+    if (const Sprite* picture = icon ? icon->Get<Sprite>() : nullptr) {
+      const auto [owner, fresh] = owners.emplace(picture->path(), object.name);
+      EXPECT_TRUE(fresh) << object.name << " and " << owner->second << " show " << owner->first;
+    }
+    for (const auto& child : object.children()) check(*child);
+  };
+  settings().more_game_url = {{"Pebbles", "https://example.org/pebbles"}};
+  for (const char* name : {"MainStartScene", "MainMenuScene"}) {
+    Open(name);
+    check(scene().root());
+  }
+  EXPECT_TRUE(owners.contains("ui/icons/more_games"));
+  EXPECT_TRUE(owners.contains("ui/icons/profile"));
+}
+
+TEST_F(MenuTest, ThePlayButtonShowsTheHeartItCostsInRed) {
+  OpenMap();
+  Use("1");
+  robot::Run(0.5f);
+  const Object& heart = *Shown("PlayPanel/play/heart");
+  const Vec2 centre = screen().ToPixels(heart.space()).Point(heart.position());
+  const Image frame = CaptureFrame();
+  int red = 0;
+  int green = 0;
+  for (int dy = -3; dy <= 3; ++dy) {
+    for (int dx = -3; dx <= 3; ++dx) {
+      const Pixel& pixel =
+          frame.at(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+      red += pixel.r;
+      green += pixel.g;
+    }
+  }
+  // A dark heart on the green button reads as a control that cannot be pressed.
+  EXPECT_GT(red, 2 * green);
 }
 
 TEST_F(MenuTest, TheDrawerHoldsTheMapAndItsSwitchesAreKept) {

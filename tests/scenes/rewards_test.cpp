@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/calendar.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/label.h"
 #include "scenes/menu_fixture.h"
 #include "ui/map/scroll_limits.h"
+#include "ui/menu/daily_reward.h"
 #include "ui/menu/lucky_wheel.h"
 
 namespace tavrinel {
@@ -95,6 +99,33 @@ TEST_F(RewardsTest, TheDailyRewardGrowsForSevenDaysAndStartsOver) {
     EXPECT_TRUE(Shown(fmt::format("11{}/Sprite", day)));
     EXPECT_FALSE(CanTap("collect"));
     calendar().Advance(std::int64_t{2} * 86400);
+  }
+}
+
+TEST_F(RewardsTest, TheTickAndThePrizeLeaveTheCoinsInSight) {
+  const auto drawn = [](const Object& object) {
+    return object.Get<Drawable>()->bounds()->Transformed(object.world());
+  };
+  Open("MainMenuScene");
+  Use("collect");
+  for (int day = 1; day <= PanelDailyReward::kDays; ++day) {
+    const Object& cell = *Shown(fmt::format("11{}", day));
+    // The amount, not the picture of coins above it.
+    const auto amount =
+        std::ranges::find_if(cell.children(), [](const std::unique_ptr<Object>& child) {
+          return child->name == "coins" && child->Get<Label>() != nullptr;
+        });
+    ASSERT_NE(amount, cell.children().end());
+    EXPECT_FALSE(drawn(*cell.Child("Sprite")).Overlaps(drawn(**amount))) << day;
+  }
+  Use("DailyRewardPanel/close");
+
+  Use("wheel");
+  Spin();
+  ASSERT_TRUE(Shown("prize"));
+  for (const char* part : {"card", "Sprite", "Label"}) {
+    EXPECT_FALSE(drawn(*Shown(std::string("prize/") + part)).Overlaps(drawn(*Shown("my coins"))))
+        << part;
   }
 }
 

@@ -68,7 +68,7 @@ TaskNumber& AddRewardButtons(MainMenu& menu) {
 void AddSocialButtons(MainMenu& menu) {
   Object& left = AddAnchored(menu.object(), "Social", Anchor::kTopLeft, {kColumnInset, -116});
   GoogleLogin& login = AddSignIn(menu.object());
-  AddSideButton(left, "sign_in", {0, 0}, "gamepad", "Profile", [&login] { login.buttonClicked(); });
+  AddSideButton(left, "sign_in", {0, 0}, "profile", "Profile", [&login] { login.buttonClicked(); });
   menu.GoogleFriendPanel = AddFriendsPanel(menu.object(), [&menu] {
     PlayClick();
     menu.closeGoogleFriendPanel();

@@ -60,7 +60,7 @@ tweenpath& AddPlayButton(Object& panel, MainMenu& menu) {
                                  [&flight] { flight.startMove(); });
   button.Add<IdleMotion>(Idle{.period = 1.3f, .swell = 0.02f});
   button.Child("text")->SetLocalPosition({-22, 5});
-  AddIcon(button, "heart", kSocket, 42).Get<Sprite>()->color = Color::Hex(0x004010, 0.35f);
+  AddIcon(button, "heart", kSocket, 40);
   flight.buttonheartobj = AddIcon(button, "heart", kSocket, 44).SetActive(false);
   AddParticles(*flight.buttonheartobj, "burst",
                {.pictures = {"ui/kit/sparkle"},

@@ -100,7 +100,7 @@ void AddDayCell(Object& cells, int day) {
     AddIcon(cell, day < 3 ? "coin" : "coins", {0, 5}, 40 + 2.5f * static_cast<float>(day));
     AddLabel(cell, "coins", coins, OutlinedText(26), {0, -36});
   }
-  state.Sprite1 = AddPicture(cell, "Sprite", "ui/icons/tick", {31, -26}, 44);
+  state.Sprite1 = AddPicture(cell, "Sprite", "ui/icons/tick", {34, 10}, 40);
   cell.Add<Animation>().AddClip("DailyAward",
                                 Clip(0.5f)
                                     .Scale("", {{0, 1}, {0.15f, 1.14f}, {0.5f, 1, Ease::kOutBack}})
@@ -202,7 +202,7 @@ void AddLuckyWheel(MainMenu& menu) {
   spin.Child("text")->SetLocalPosition({-56, 5});
   wheel.spinLabel = AddLabel(spin, "free", "FREE", GoldText(34), {50, 5}).object();
   wheel.spinCoin = AddCoinAmount(spin, "price", {38, 5}, "", 32);
-  wheel.LuckySprite = AddPrizeDisplay(panel, {0, -116});
+  wheel.LuckySprite = AddPrizeDisplay(panel, kHub);
   menu.Panel_Lucky = panel;
 }
 

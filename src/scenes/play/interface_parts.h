@@ -2,6 +2,7 @@
 
 #include "board/play/bubble_manager.h"
 #include "scenes/kit/kit.h"
+#include "ui/goal_picture.h"
 #include "ui/play/play_hud.h"
 
 namespace tavrinel {
@@ -32,9 +33,6 @@ void BuildPausePanels(const InterfaceParts& parts);
 void BuildOffers(const InterfaceParts& parts);
 /// The white flash, and the win, loss and no-heart panels.
 void BuildResultPanels(const InterfaceParts& parts);
-
-/// The emblem of a game type.
-std::string GoalPicture(int game_type);
 
 /// Has an object spring up from nothing each time it is shown.
 Object& SpringsIn(Object& object);

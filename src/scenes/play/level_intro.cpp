@@ -16,7 +16,7 @@ struct GoalPage {
 };
 
 constexpr GoalPage kGoalPages[] = {
-    {kTimed, "Clear the board in {} seconds!"},
+    {kTimed, "Clear the board before the clock counts down from {}!"},
     {kTopRow, "Clear {} places in the top row!", "Clear a place in the top row!"},
     {kRescue, "Set {} animals free!", "Set the animal free!"},
     {kTurningMonster, "Pop every bubble around the monster!"},
@@ -29,11 +29,13 @@ constexpr GoalPage kGoalPages[] = {
 
 void AddGoalPage(Object& panel, const GoalPage& page) {
   Object& sheet = panel.AddChild("target" + std::to_string(page.type), {0, -14}).SetActive(false);
-  kit::AddIllustration(sheet, GoalPicture(page.type), {-116, 0}, 112);
+  Sprite& picture =
+      *kit::AddIllustration(sheet, GoalPicture(page.type), {-116, 0}, 112).Get<Sprite>();
   TextStyle style = kit::BodyText(29, 218);
   style.height = 110;
   Label& words = AddLabel(sheet, "words", "", style, {68, 0});
-  sheet.Add<WhenShown>([&words, &page] {
+  sheet.Add<WhenShown>([&words, &picture, &page] {
+    picture.SetPicture(GoalPicture(page.type, Commondata::level_number));
     const int quantity = Commondata::current_target_quliity;
     words.SetText(fmt::format(fmt::runtime(quantity == 1 ? page.for_one : page.words), quantity));
   });

@@ -66,8 +66,8 @@ void AddContinueOffers(const InterfaceParts& parts) {
   BoardLinks& links = parts.board.links;
   parts.layer.plan_bubble = links.planbuybubble =
       AddContinueOffer(parts, "plan_bubble", "Out of Shots!", "+5 shots", &Layer::Plan_buy_bubbles);
-  parts.layer.plan_time = links.planbuytime =
-      AddContinueOffer(parts, "plan_time", "Time Is Up!", "+20 seconds", &Layer::Plan_buy_times);
+  parts.layer.plan_time = links.planbuytime = AddContinueOffer(
+      parts, "plan_time", "Time Is Up!", "+20 on the clock", &Layer::Plan_buy_times);
   AddFiveBubbles(*links.planbuybubble);
   kit::AddPicture(*links.planbuytime, "clock", "ui/large/clock", kGain, 130)
       .Add<IdleMotion>(Idle{.period = 1.2f, .rock = 5});
@@ -75,7 +75,9 @@ void AddContinueOffers(const InterfaceParts& parts) {
   for (const auto& [type, words] : kShortfalls) {
     Object& offer = type == kTimed ? *links.planbuytime : *links.planbuybubble;
     Object& line = offer.AddChild("loseText" + std::to_string(type), {0, 170}).SetActive(false);
-    kit::AddPicture(line, "icon", GoalPicture(type), {-128, 1}, 54);
+    Sprite& icon = *kit::AddPicture(line, "icon", GoalPicture(type), {-128, 1}, 54).Get<Sprite>();
+    line.Add<WhenShown>(
+        [&icon, type] { icon.SetPicture(GoalPicture(type, Commondata::level_number)); });
     AddLabel(line, "words", words, kit::LeftAligned(kit::BodyText(24)), {-92, 0});
     AddLabel(line, "TextEdit", "", kit::OutlinedText(36, 56), {124, 1});
     links.loseText[type] = line;

@@ -21,8 +21,6 @@ void BuildPlayInterface(Object& root, BubbleManager& board) {
   board.hud = std::move(hud);
 }
 
-std::string GoalPicture(int game_type) { return "ui/goals/type" + std::to_string(game_type); }
-
 Object& SpringsIn(Object& object) {
   object.Add<Popup>();
   return object;

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cmath>
+
 #include "board/decor/background.h"
 #include "board/decor/ceiling.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/object_names.h"
 #include "board/state/sort_layers.h"
 #include "engine/graphics/sprite.h"
+#include "engine/motion/tween.h"
 #include "scenes/effects/layers.h"
 #include "scenes/play/play_scene.h"
 #include "ui/idle_motion.h"
@@ -50,10 +54,42 @@ void AddDangerLine(Object& root, BoardLinks& links) {
   links.redLine = AddSprite(line, "redLine", "scenery/danger_line_red").object().SetActive(false);
 }
 
+/// The energy glass's own size: it holds the cells beside every shipped energy board.
+constexpr float kGlassScale = 2.6f;
+/// The radius of the glass's bright rim in its picture, and the room it leaves around a bubble.
+constexpr float kGlassRim = 144;
+constexpr float kGlassRoom = 6;
+
+/// Widens the energy glass while a bubble of the board lies beyond its rim, and brings it back once
+/// none does: shots parked one beside another reach farther than a glass that fits the screen.
+class HoldInGlass : public Component {
+ private:
+  void BeforeDraw() override {
+    const BubbleManager* board = BubbleManager::Find();
+    if (!board) return;
+    float farthest = 0;
+    for (int row = 0; row < G::rows; ++row) {
+      for (int col = 0; col < G::cols; ++col) {
+        if (const Bubble* bubble = board->_grid.Get(row, col)) {
+          farthest = std::max(farthest, glm::distance(bubble->position(), object().position()));
+        }
+      }
+    }
+    const float scale = std::max(kGlassScale, (farthest + G::radius + kGlassRoom) / kGlassRim);
+    if (std::abs(scale - target_) < 0.01f) return;
+    target_ = scale;
+    KillTweens(object());
+    ScaleTo(object(), scale, 0.3f).SetEase(Ease::kOutQuad);
+  }
+
+  float target_ = kGlassScale;
+};
+
 void AddEnergyField(Object& root, BoardLinks& links) {
   Object& field = AddSprite(root, "energyField", "pieces/energy_field", {0, 206}).object();
   field.Add<IdleMotion>(Idle{.period = 3, .swell = 0.012f, .spin = 8});
-  links.energyField = field.SetScale(2.1f).SetSortLayer(kSortBehindBoard).SetActive(false);
+  field.Add<HoldInGlass>();
+  links.energyField = field.SetScale(kGlassScale).SetSortLayer(kSortBehindBoard).SetActive(false);
 }
 
 void AddRewardGlow(Object& root, BoardLinks& links) {

@@ -19,7 +19,10 @@ void AddGoalCounter(const InterfaceParts& parts, Object& bar) {
   };
   auto& icons = goal.Add<target>();
   icons.topTarget = icon("topTarget", "scenery/top_marker");
-  icons.saveTarget = icon("saveTarget", GoalPicture(kRescue));
+  Sprite& rescue = *icon("saveTarget", GoalPicture(kRescue)).Get<Sprite>();
+  rescue.object().Add<WhenShown>(
+      [&rescue] { rescue.SetPicture(GoalPicture(kRescue, Commondata::level_number)); });
+  icons.saveTarget = rescue.object();
   icons.xhuanzhuanTarget = icon("xhuanzhuanTarget", GoalPicture(kTurningMonster));
   icons.diaoluoTarget = icon("diaoluoTarget", GoalPicture(kBears));
   icons.diaoluoTiger = icon("diaoluoTiger", GoalPicture(kLions));

@@ -27,7 +27,7 @@ void StartPlayGames() {
   games.open_achievements = [&games] { OpenAchievements(games); };
   games.open_leaderboards = [&games] { OpenLeaderboards(games); };
   games.announce_sign_in = [&notices, &games] {
-    notices.Post({"gamepad", "Signed in as", games.local_user().name});
+    notices.Post({"profile", "Signed in as", games.local_user().name});
   };
   games.announce_unlock = [&notices](const Achievement& achievement) {
     notices.Post({"trophy", "Achievement unlocked", achievement.title});

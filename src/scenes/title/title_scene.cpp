@@ -111,7 +111,7 @@ void AddMoreGames(Object& title, StartGameScripte& controller) {
   if (std::ranges::all_of(links, &std::string::empty, &Settings::Link::url)) return;
 
   Object& corner = AddAnchored(title, "more games corner", Anchor::kTopLeft, {44, -44});
-  AddIconButton(corner, "more games", {0, 0}, "gamepad", Hue::kCream,
+  AddIconButton(corner, "more games", {0, 0}, "more_games", Hue::kCream,
                 [&controller] { controller.OpenMorePanel(); });
 
   Object& panel = AddPanel(title, "MorePanel",

@@ -45,7 +45,7 @@ const MapBubbtonTextureChange::ButtonPictures* MapBubbtonTextureChange::Pictures
 void MapBubbtonTextureChange::PreparePlayPanel(int level) const {
   Commondata::menulayer_iscanplay = false;
   Commondata::game_is_pause = false;
-  playStarEffectCon->setTargetType(Levels::Instance()->loadLevelTarget(level));
+  playStarEffectCon->setTargetType(Levels::Instance()->loadLevelTarget(level), level);
 }
 
 void MapBubbtonTextureChange::ShowPlayPanel() const {

@@ -4,7 +4,9 @@
 #include "board/state/game_data_manager.h"
 #include "board/state/game_type.h"
 #include "engine/graphics/pictures.h"
+#include "engine/graphics/sprite.h"
 #include "engine/motion/tween.h"
+#include "ui/goal_picture.h"
 #include "ui/menu/main_menu.h"
 #include "ui/popup.h"
 #include "ui/switches.h"
@@ -19,13 +21,16 @@ constexpr float kRestBeforeLevel = 0.8f;
 
 }  // namespace
 
-void playStarEffect::setTargetType(int type) {
+void playStarEffect::setTargetType(int type, int level) {
   tavrinel::Destroy(TempType);
   const bool known =
       (type >= kTimed && type <= kTurningEnergy) || type == kLions || type == kDragons;
   if (!known) return;
   TempType = InstantiateUnder("PanelPlay/Type" + std::to_string(type), *StartTarget)
                  .SetLocalPosition(kGoalOffset);
+  if (Object* picture = TempType->Descendant("illustration")) {
+    picture->Get<Sprite>()->SetPicture(GoalPicture(type, level));
+  }
 }
 
 void playStarEffect::SetStarState() {

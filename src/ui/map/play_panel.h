@@ -19,8 +19,8 @@ class playStarEffect : public Component {
   Ref<Object> StartTarget;
   Ref<Label> stageNum;
 
-  /// Shows the goal of a game type; an unknown type shows none.
-  void setTargetType(int type);
+  /// Shows the goal of a game type, in the emblem of `level`; an unknown type shows none.
+  void setTargetType(int type, int level);
   /// Shows the number and the stored stars of the current level.
   void SetStarState();
   /// Shows or hides all three stars.

@@ -205,6 +205,26 @@ TEST_F(Panels, BoughtTimeRestartsTheGauge) {
   EXPECT_EQ(TextOf("text_num"), "19");
 }
 
+TEST_F(Panels, ATimedGoalIsToldInTheClocksOwnCountWithNoUnitOfTime) {
+  data().setCoinCountNumber(12);
+  Load({.rows = kRows, .type = kTimed, .goal = 30});
+  ASSERT_TRUE(Appears("target1/words"));
+  const std::string goal = TextOf("target1/words");
+  WaitUntilReady();
+  Fire(90, 5);
+  ASSERT_TRUE(Appears("plan_time"));
+  const std::string gain = TextOf("plan_time/gain");
+  Tap("plan_time/buy");
+  robot::Run(0.9f);
+
+  // The clock's count is no count of seconds: it ticks every 1.2 s.
+  EXPECT_THAT(goal, testing::HasSubstr("30"));
+  EXPECT_THAT(gain, testing::HasSubstr(TextOf("text_num")));
+  for (const std::string& words : {goal, gain}) {
+    EXPECT_THAT(words, testing::Not(testing::ContainsRegex("[Ss]econd|[Mm]inute")));
+  }
+}
+
 TEST_F(Panels, ARetryWithoutAHeartStaysPaused) {
   for (const bool from_drawer : {false, true}) {
     NewGame();

@@ -47,6 +47,22 @@ TEST_F(PlayWidgets, EachGameTypeHasItsGoalPageAndIcon) {
   }
 }
 
+TEST_F(PlayWidgets, ARescueShowsTheAnimalThatTheLevelCages) {
+  // Rabbits sit in the small cages and puppies in the middle ones.
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"1 51 2"}, "ui/goals/type3"},
+      {{"1 55 2"}, "ui/goals/type3_puppy"},
+      {{"1 55 2", " 1 51"}, "ui/goals/type3"},
+  };
+  for (const auto& [rows, picture] : cases) {
+    NewGame();
+    Load({.rows = rows, .type = kRescue, .goal = 1});
+    robot::Run(1);
+    EXPECT_EQ(Shown("top bar/saveTarget")->Get<Sprite>()->path(), picture) << rows[0];
+    EXPECT_EQ(Shown("target3/illustration")->Get<Sprite>()->path(), picture) << rows[0];
+  }
+}
+
 TEST_F(PlayWidgets, TheCounterStopsAtTheGoalAndBoostersComeWithLevelFive) {
   Open({.rows = {"1 2 3"}, .goal = 10, .number = 6});
   board().referee.setTargetCurNum(12);
