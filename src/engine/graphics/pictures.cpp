@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -35,10 +36,14 @@ std::string ReadPictureBytes(const std::string& file, std::string& bytes) {
   struct stat status {};
   if (handle.fd < 0 || fstat(handle.fd, &status) != 0) return "it cannot be read";
   if (!S_ISREG(status.st_mode)) return "it is no regular file";
-  // The file may grow while it is read: one byte more than the limit is enough to tell.
-  bytes.resize(kLargestPictureFile + 1);
+  // Room for the file as it is, and more if it grows while it is read, up to one byte more than
+  // the limit, which is enough to tell.
+  constexpr std::size_t kMostRead = kLargestPictureFile + 1;
+  const auto declared = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+  bytes.resize(std::min(declared + 1, kMostRead));
   std::size_t length = 0;
-  while (length < bytes.size()) {
+  while (length < kMostRead) {
+    if (length == bytes.size()) bytes.resize(std::min(2 * bytes.size(), kMostRead));
     const ssize_t got = read(handle.fd, bytes.data() + length, bytes.size() - length);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return "it cannot be read";
