@@ -17,8 +17,9 @@ constexpr int kAttempts = 100;
 /// How far above the foot of the view an aimed animal or monster goes: low enough to show with room
 /// to spare under the top bar, high enough to take some digging.
 constexpr int kAimAboveSettledRow = 5;
-/// The rows above the foot of the view that show under the top bar.
-constexpr int kRowsInView = 8;
+/// The highest row above the foot of the view where an aimed one may lie: the view shows eight
+/// rows above it, and one row to spare keeps it in sight after a shot that adds a row.
+constexpr int kHighestAboveSettledRow = 7;
 
 bool IsFixedColour(const Mark& mark) { return mark.role == 0 && PlainColour(mark.code) != 0; }
 
@@ -92,7 +93,7 @@ std::vector<Aim> StampAims(const Recipe& recipe, const Level& level, bool into_v
   if (into_view && deepest_goal != recipe.stamps.rend()) {
     Aim& aim = aims[recipe.stamps.rend() - deepest_goal - 1];
     const int settled = SettledRow(level);
-    aim = {std::max(aim.row, settled - kAimAboveSettledRow), settled - kRowsInView};
+    aim = {std::max(aim.row, settled - kAimAboveSettledRow), settled - kHighestAboveSettledRow};
   }
   return aims;
 }
