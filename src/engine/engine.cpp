@@ -92,7 +92,7 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
   services_->scene.Close();
   // A frame that an exception cut short may hold half of a change.
-  if (std::uncaught_exceptions() == 0) services_->preferences.Save();
+  if (std::uncaught_exceptions() == 0) services_->preferences.SaveBeforeExit();
   services_.reset();
   current_engine = nullptr;
   current = nullptr;
@@ -115,7 +115,7 @@ void Engine::Services::RunSteps(bool fixed_step_due) {
 void Engine::Frame() {
   Services& s = *services_;
   const bool fixed_step_due = s.clock.Advance();
-  if (s.scene.OpenPendingScene()) s.input.ForgetPresses();
+  if (s.scene.OpenPendingScene()) s.input.ForgetAll();
 
   s.input.BeginFrame();
   s.pointer.Dispatch();

@@ -1,6 +1,7 @@
 #include "subboards/sub_board_rules.h"
 
 #include "board/play/bubble_manager.h"
+#include "board/state/object_names.h"
 #include "engine/graphics/sprite.h"
 
 namespace tavrinel {
@@ -78,7 +79,7 @@ void RotatingRules::ShowRowBlast(Vec2 pos) {
 }
 
 void RotatingRules::OnUnwrapped(Bubble& bubble, BubbleType was) {
-  Object* wrapping = bubble.object().Child("child");
+  Object* wrapping = bubble.object().Child(names::kPart);
   if (wrapping && was <= Color26) wrapping->SetActive(false);
 }
 

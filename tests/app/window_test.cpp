@@ -1,16 +1,21 @@
 // Plays in a real window, on a display of its own, with the display's mouse and keyboard.
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "board/state/game_data_manager.h"
+#include "engine/backend/platform.h"
 #include "engine/core/calendar.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/press_area.h"
+#include "support/log_capture.h"
+#include "support/paths.h"
 #include "support/play_level.h"
 #include "support/virtual_display.h"
 
@@ -100,6 +105,35 @@ TEST_F(RealWindow, HidingItPausesTheApplication) {
   const auto& listener = scene().root().Add<PauseListener>();
   Play(Hide());
   EXPECT_EQ(listener.notices, (std::vector{true, false}));
+}
+
+TEST_F(RealWindow, AnAddressCountsAsOpenedOnlyWhenTheDesktopsOpenerSaysSo) {
+  const TempDir programs;
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", programs.path().c_str(), 1);
+  struct Case {
+    const char* what;
+    const char* opener;  // none when there is no such program
+    bool opens;
+  };
+  const Case cases[] = {{"opened", "exit 0", true},
+                        {"no program for it", "exit 3", false},
+                        {"its program failed", "echo failed >&2; exit 4", false},
+                        {"no opener at all", nullptr, false},
+                        {"a browser that the opener waits on", "exec /bin/sleep 4", true}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(programs.path() / "xdg-open");
+    if (c.opener) {
+      const auto file = programs.Write("xdg-open", fmt::format("#!/bin/sh\n{}\n", c.opener));
+      std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+    const LogCapture log;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform().OpenUrl("market://details?id=a"), c.opens) << c.what;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("failed")));
+    EXPECT_EQ(log.Has("Cannot open market://details?id=a: "), !c.opens) << c.what;
+  }
+  setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(RealWindow, OpenGlPaintsWhatTheSoftwarePainterDoes) {

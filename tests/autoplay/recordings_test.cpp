@@ -1,5 +1,6 @@
 #include "autoplay/recordings.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -65,11 +66,23 @@ TEST(Moves, ReadBackAsTheyAreWritten) {
 
 TEST(Recordings, ReadBackAsTheyAreWrittenAndBadLinesAreNamed) {
   const Recordings recordings = {
-      {3, {.level = 3, .seed = 18446744073709551615ULL, .moves = {{.angle = 90}}}},
-      {12, {.level = 12, .seed = 2, .moves = {{.gift = true}, {.swap = true, .angle = 47.25f}}}},
+      {3,
+       {.level = 3,
+        .seed = 18446744073709551615ULL,
+        .moves = {{.angle = 90}},
+        .score = 0,
+        .stars = 0,
+        .shots = 1}},
+      {12,
+       {.level = 12,
+        .seed = 2,
+        .moves = {{.gift = true}, {.swap = true, .angle = 47.25f}},
+        .score = 31250,
+        .stars = 3,
+        .shots = 1}},
   };
   const std::string text = WriteRecordings(recordings);
-  EXPECT_THAT(text, HasSubstr("\n12 2 g,s47.25\n"));
+  EXPECT_THAT(text, HasSubstr("\n12 2 31250 3 1 g,s47.25\n"));
   EXPECT_EQ(ReadRecordings(text), recordings);
   EXPECT_THAT(ReadRecordings("# nothing yet\n\n"), IsEmpty());
 
@@ -77,19 +90,66 @@ TEST(Recordings, ReadBackAsTheyAreWrittenAndBadLinesAreNamed) {
     const char* text;
     const char* complaint;
   } cases[] = {
-      {"# a note\n0 1 90\n", "line 2"},
-      {"501 1 90\n", "line 1"},
-      {"3 -1 90\n", "line 1"},
-      {"3 1\n", "line 1"},
-      {"3 1 90 90\n", "line 1"},
-      {"three 1 90\n", "line 1"},
-      {"3 1 90,s300\n", "\"s300\" is not a move"},
-      {"3 1 90\n4 1 90\n3 2 80\n", "line 3: its level is taken"},
+      {"# a note\n0 1 0 0 1 90\n", "line 2"},
+      {"501 1 0 0 1 90\n", "line 1"},
+      {"3 -1 0 0 1 90\n", "line 1"},
+      {"3 1 0 0 1\n", "line 1"},
+      {"3 1 0 0 1 90 90\n", "line 1"},
+      {"three 1 0 0 1 90\n", "line 1"},
+      {"3 1 -5 0 1 90\n", "line 1"},
+      {"3 1 100 4 1 90\n", "line 1"},
+      {"3 1 100 -1 1 90\n", "line 1"},
+      {"3 1 100 1 -1 90\n", "line 1"},
+      {"3 1 100 1 x 90\n", "line 1"},
+      // A line without what its game came to would check nothing but the win.
+      {"3 1 90\n", "line 1: it is not \"level seed score stars shots moves\""},
+      {"3 1 0 0 1 90,s300\n", "\"s300\" is not a move"},
+      {"3 1 0 0 1 90\n4 1 0 0 1 90\n3 2 0 0 1 80\n", "line 3: its level is taken"},
   };
   for (const auto& [bad, complaint] : cases) {
     EXPECT_THAT([&] { ReadRecordings(bad); },
                 ThrowsMessage<std::runtime_error>(HasSubstr(complaint)))
         << bad;
+  }
+}
+
+TEST(Recordings, AReplayIsToldApartByEachWayItDiffers) {
+  const Recording recorded{.level = 12, .seed = 1, .score = 30800, .stars = 3, .shots = 11};
+  const Result same{.level = 12, .ending = Ending::kWin, .stars = 3, .score = 30800, .shots = 11};
+  const struct {
+    Result replayed;
+    const char* differences;
+  } cases[] = {
+      {same, ""},
+      {{.ending = Ending::kWin, .stars = 2, .score = 31250, .shots = 11},
+       "score 31250, recorded 30800; stars 2, recorded 3"},
+      {{.ending = Ending::kWin, .stars = 3, .score = 30800, .shots = 10}, "shots 10, recorded 11"},
+      {{.ending = Ending::kWin, .stars = 3, .score = 30801, .shots = 11},
+       "score 30801, recorded 30800"},
+      {{.ending = Ending::kLoss, .stars = 0, .score = 30800, .shots = 11},
+       "lost, recorded a win; stars 0, recorded 3"},
+      {{.ending = Ending::kOpen, .stars = 0, .score = 1000, .shots = 11},
+       "still going after its moves, recorded a win; score 1000, recorded 30800; stars 0, "
+       "recorded 3"},
+      {{.ending = Ending::kStuck, .stars = 3, .score = 30800, .shots = 11},
+       "stuck, recorded a win"},
+      {{.ending = Ending::kError, .stars = 3, .score = 30800, .shots = 11, .message = "killed"},
+       "failed (killed), recorded a win"},
+  };
+  for (const auto& [replayed, differences] : cases) {
+    EXPECT_EQ(Differences(recorded, replayed), differences) << ToJson(replayed);
+  }
+
+  // The replay's result comes back from its worker as a line of JSON.
+  for (const auto& [replayed, differences] : cases) {
+    const Result read = ResultFromJson(ToJson(replayed));
+    EXPECT_EQ(ToJson(read), ToJson(replayed));
+    EXPECT_EQ(read.message, replayed.ending == Ending::kError ? replayed.message : "");
+  }
+  for (const char* bad : {"", "{}", "[1]",
+                          R"({"level":1,"type":2,"result":"won","stars":3,)"
+                          R"("score":5,"shots":1,"game_seconds":2})"}) {
+    EXPECT_THROW(ResultFromJson(bad), std::runtime_error) << bad;
   }
 }
 
@@ -102,29 +162,83 @@ class RecordWinsTest : public testing::Test {
     folder_.Write("leveldata" + number + ".txt", grid);
   }
 
+  ~RecordWinsTest() override { std::fclose(out_); }
+
+  /// What was told to `out_`.
+  std::string Told() const {
+    std::fflush(out_);
+    return ReadFile(folder_.path() / "told").value_or("");
+  }
+
   TempDir folder_;
+  std::FILE* out_ = std::fopen((folder_.path() / "told").c_str(), "w");
 };
 
-TEST_F(RecordWinsTest, AWinIsKeptAndALevelWithoutOneIsLeftOut) {
+TEST_F(RecordWinsTest, AWinIsKeptWithItsResultsAndALevelWithoutOneIsLeftOut) {
   Write(7, 20, "1 1 2 2 3 3 3 2 2 1 1\n1 2 2 1 3 3 1 2 2 1\n");
   Write(8, 1, "1 2 3 1 2 3 1 2 3 1 2\n");
   const Recording other{.level = 9, .seed = 4, .moves = {{.angle = 90}}};
-  Recordings recordings = {{8, {.level = 8, .seed = 1, .moves = {{.angle = 90}}}}, {9, other}};
+  Recordings recordings = {{7, {.level = 7, .seed = 1, .moves = {{.angle = 90}}, .score = 5}},
+                           {8, {.level = 8, .seed = 1, .moves = {{.angle = 90}}}},
+                           {9, other}};
   const Batch batch{.levels = {8, 7}, .game = {.seed = 5, .levels_dir = folder_.path()}, .jobs = 2};
 
-  EXPECT_THAT(RecordWins(batch, 3, recordings), ElementsAre(8));
+  EXPECT_THAT(RecordWins(batch, 3, recordings, out_), ElementsAre(8));
   ASSERT_THAT(recordings, testing::SizeIs(2));
   EXPECT_EQ(recordings.at(9), other);
   const Recording won = recordings.at(7);
   EXPECT_EQ(won.seed, 5);
   ASSERT_THAT(won.moves, testing::SizeIs(testing::Gt(1)));
 
-  // Replayed, it wins again; cut short, it does not.
+  // Replayed, it wins again with the results of its line; cut short, it does not.
   const GameOptions replay{.seed = won.seed, .moves = won.moves, .levels_dir = folder_.path()};
-  EXPECT_EQ(PlayLevel(7, replay).ending, Ending::kWin);
+  const Result again = PlayLevel(7, replay);
+  EXPECT_EQ(again.ending, Ending::kWin);
+  EXPECT_EQ(Differences(won, again), "");
+  EXPECT_GT(won.score, 0);
+  EXPECT_EQ(won.shots, std::ranges::count_if(
+                           won.moves, [](const Move& move) { return move.angle.has_value(); }));
   GameOptions cut = replay;
   cut.moves.pop_back();
   EXPECT_EQ(PlayLevel(7, cut).ending, Ending::kOpen);
+
+  // How the new line differs from the old one is told.
+  EXPECT_EQ(Told(), fmt::format("level 7: score {}, recorded 5; stars {}, recorded 0; shots {}, "
+                                "recorded 0\n",
+                                won.score, won.stars, won.shots));
+}
+
+TEST_F(RecordWinsTest, ARefreshTakesTheResultsOfTheReplaysThatStillWinAndNamesTheOthers) {
+  Write(7, 20, "1 1 2 2 3 3 3 2 2 1 1\n1 2 2 1 3 3 1 2 2 1\n");
+  Recordings recordings;
+  const Batch batch{.levels = {7}, .game = {.seed = 5, .levels_dir = folder_.path()}};
+  ASSERT_THAT(RecordWins(batch, 3, recordings, out_), IsEmpty());
+  const Recording won = recordings.at(7);
+  ASSERT_THAT(won.moves, testing::SizeIs(testing::Gt(1)));
+
+  // Level 5 plays the moves of 7 but the last one, which do not win it.
+  Write(5, 20, "1 1 2 2 3 3 3 2 2 1 1\n1 2 2 1 3 3 1 2 2 1\n");
+  Recording cut = won;
+  cut.level = 5;
+  cut.moves.pop_back();
+  Recording wrong = won;
+  wrong.score += 300;
+  wrong.stars -= 1;
+  recordings = {{5, cut}, {7, wrong}};
+
+  const std::map<int, Result> replays = Replay(recordings, 2, folder_.path());
+  EXPECT_EQ(Differences(wrong, replays.at(7)),
+            fmt::format("score {}, recorded {}; stars {}, recorded {}", won.score, wrong.score,
+                        won.stars, wrong.stars));
+  EXPECT_THAT(Differences(cut, replays.at(5)), testing::StartsWith("still going after its moves"));
+
+  const Batch refresh{.levels = {7, 6, 5}, .game = batch.game, .jobs = 2};
+  EXPECT_THAT(RefreshResults(refresh, recordings, out_), ElementsAre(6, 5));
+  EXPECT_EQ(recordings.at(7), won);
+  EXPECT_EQ(recordings.at(5), cut);
+  EXPECT_THAT(recordings, testing::SizeIs(2));
+  EXPECT_THAT(Told(), HasSubstr(fmt::format("level 7: {}\nlevel 5: still going",
+                                            Differences(wrong, replays.at(7)))));
 }
 
 TEST(RecordedWins, AReplayPlaysTheGameThatWasRecorded) {
@@ -161,14 +275,21 @@ TEST(RecordedWins, EveryLevelIsRecordedButThoseNotYetWon) {
                                  << RecordedWinsFile().filename() << " says";
 }
 
-TEST(RecordedWins, EveryRecordedGameIsWonAgain) {
+TEST(RecordedWins, EveryRecordedGameIsWonAgainWithTheSameScoreStarsAndShots) {
   const Recordings recordings = ShippedRecordings();
   ASSERT_THAT(recordings, testing::Not(IsEmpty()));
-  for (const auto& [level, game] : FailedReplays(recordings, Jobs())) {
-    ADD_FAILURE() << "level " << level << " was not won again by its recorded game: " << game
-                  << "\nIf the level or the rules were meant to change, record it again as "
-                  << RecordedWinsFile().filename() << " says.";
+  std::string differ;
+  int count = 0;
+  for (const auto& [level, replayed] : Replay(recordings, Jobs())) {
+    const std::string differences = Differences(recordings.at(level), replayed);
+    if (differences.empty()) continue;
+    differ += fmt::format("level {}: {}\n", level, differences);
+    ++count;
   }
+  EXPECT_EQ(count, 0) << differ << count << " of " << recordings.size()
+                      << " recorded games did not end as their lines say. If play was meant to "
+                         "change, give the lines the new results or record the levels again, as "
+                      << RecordedWinsFile().filename() << " says, and read the differences.";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "board/state/commondata.h"
 #include "board/state/g.h"
 #include "engine/backend/platform.h"
 #include "engine/graphics/screen.h"
@@ -10,6 +11,7 @@
 #include "scenes/menu/route.h"
 #include "scenes/menu_fixture.h"
 #include "services/settings.h"
+#include "support/log_capture.h"
 #include "support/paths.h"
 #include "support/play_level.h"
 #include "ui/map/level_button.h"
@@ -35,10 +37,12 @@ class MapTest : public MenuFixture {
     return loaded;
   }
 
+  /// Standing on its button along its own up, where the marker may lean.
   static bool MarkerIsOn(int level) {
-    const Vec2 above =
-        Find("marker")->position() - butttonAnimation::Of(level)->object().position();
-    return std::abs(above.x) < 0.1f && above.y > 71.9f && above.y < 87.1f;
+    const Object& marker = *Find("marker");
+    const Vec2 above = marker.position() - butttonAnimation::Of(level)->object().position();
+    const float rise = glm::dot(above, glm::normalize(marker.world().y_axis));
+    return glm::length(above) - rise < 0.1f && rise > 71.9f && rise < 87.1f;
   }
 
   /// Such as "*-*".
@@ -199,6 +203,57 @@ TEST_F(MapTest, TheRoadJoinsUpAndNoButtonCrowdsAnother) {
   }
 }
 
+TEST_F(MapTest, TheMarkerPointsAtItsButtonAndHidesNoOtherNumberOnAnyOfThem) {
+  const auto distance_to = [](const Box& box, Vec2 point) {
+    return glm::distance(point, glm::clamp(point, box.min, box.max));
+  };
+  OpenMap();
+  Object& map = *Find("Map");
+  Object& marker = *Find("marker");
+  // The pin: a round head as wide as the picture at its top, and a narrow point at its bottom.
+  const Box picture = *marker.Get<Sprite>()->bounds();
+  const float head = picture.size().x / 2;
+  constexpr float kPoint = 10;
+
+  for (int section = 0; section < kMapSections; ++section) {
+    map.SetLocalPosition({0, -kSectionSize.y * static_cast<float>(section)});
+    RunFrames(2);
+    std::vector<std::pair<int, Box>> numbers;
+    for (const butttonAnimation* button : FindComponents<butttonAnimation>()) {
+      const Label& number = *button->levelText;
+      const Affine& world = number.object().world();
+      numbers.emplace_back(
+          std::stoi(button->object().name),
+          Box{world.Point(number.bounds()->min), world.Point(number.bounds()->max)});
+    }
+    for (int level = section * 10 + 1; level <= section * 10 + 10; ++level) {
+      butttonAnimation& button = *butttonAnimation::Of(level);
+      for (const int current : {0, level}) {
+        Commondata::level_number = current;
+        button.SetLevelChange();
+      }
+      const Affine& pin = marker.world();
+      const Vec2 up = glm::normalize(pin.y_axis);
+      EXPECT_GT(up.y, 0.7f) << level << " leans too far to be read";
+      const Vec2 point = pin.Point({0, picture.min.y});
+      EXPECT_LT(glm::distance(point, button.object().position()), 34) << level;
+
+      const Vec2 head_middle = pin.Point({0, picture.max.y - head});
+      for (const auto& [other, number] : numbers) {
+        if (other == level) continue;
+        for (const float bob : {0.0f, butttonAnimation::kMarkerBob}) {
+          for (float share = 0; share <= 1; share += 0.05f) {
+            const Vec2 on_point = glm::mix(point, head_middle, share) + up * bob;
+            EXPECT_GT(distance_to(number, on_point), kPoint) << level << " over " << other;
+          }
+          EXPECT_GT(distance_to(number, head_middle + up * bob), head)
+              << level << " over " << other;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MapTest, TheMapOpensOnTheCurrentLevelUpToTheVeryLast) {
   for (const int passed : {0, 9, 10, 237, 489, 490, 499, 500}) {
     Launch({});
@@ -296,27 +351,35 @@ TEST_F(ReplayTest, AFirstPassReplayedFromTheWinPanelIsPaidOnce) {
 }
 
 TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
-  const std::string page = "https://example.org/tavrinel";
-  // No button: without a store page there is nothing to rate.
-  for (const std::string button : {"close", "yes", ""}) {
+  const std::string page = "market://details?id=delvora.tavrinel";
+  struct Case {
+    std::string button;  // none: without a store page there is nothing to rate
+    bool page_opens = true;
+  };
+  for (const Case& c : {Case{"close"}, Case{"yes"}, Case{"yes", false}, Case{""}}) {
     Launch({});
-    settings().store_page = button.empty() ? "" : page;
+    const LogCapture log;
+    settings().store_page = c.button.empty() ? "" : page;
+    if (!c.page_opens) platform().SetOpenFailure("no program on this desktop opened it");
     PassForTheFirstTime(10, 1, true);
     OpenMap();
     robot::Run(1.5f);
-    if (!button.empty()) {
+    if (!c.button.empty()) {
       EXPECT_FALSE(Shown("PlayPanel"));
-      Use("RatePanel/" + button);
+      Use("RatePanel/" + c.button);
     }
     EXPECT_TRUE(Shown("PlayPanel"));
     EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 11");
-    EXPECT_EQ(platform().opened_urls(),
-              button == "yes" ? std::vector{page} : std::vector<std::string>{});
+    const bool rated = c.button == "yes" && c.page_opens;
+    EXPECT_EQ(platform().opened_urls(), rated ? std::vector{page} : std::vector<std::string>{});
+    EXPECT_EQ(log.Has("Cannot open " + page + ": no program"), !c.page_opens);
 
+    // The prompt comes back at its next level unless the page was opened.
     for (const int passed : {10, 15, 20}) {
       data().setLevelNumber(passed);
       OpenMap();
-      EXPECT_EQ(Shown("RatePanel") != nullptr, passed == 20 && button == "close") << passed;
+      EXPECT_EQ(Shown("RatePanel") != nullptr, passed == 20 && c.button != "" && !rated)
+          << c.button << " " << passed;
     }
   }
 }

@@ -144,6 +144,42 @@ TEST_F(RewardsTest, ASpinLeftHalfWayIsPaidOnceAndTheWheelWorksOn) {
   EXPECT_EQ(coins(), after_spin);
 }
 
+TEST_F(RewardsTest, ASpinCutShortPaysTheSectorItWasHeadingFor) {
+  // Spins on a new game of a seed, and gives the prize paid by the time the map is back.
+  const auto prize = [this](std::uint64_t seed, std::optional<float> quit_after) {
+    Launch({.seed = seed});
+    OpenMap();
+    Use("wheel");
+    Tap("spin");
+    const int paid_up = coins();
+    if (quit_after) {
+      robot::Run(*quit_after);
+      PressEscape();
+      EXPECT_TRUE(RunUntil([] { return scene().name() == "MainStartScene"; }, 1));
+      OpenMap();
+    } else {
+      EXPECT_TRUE(RunUntil([] { return !FindComponent<LuckySpin>()->turning(); }));
+    }
+    const int gained = coins() - paid_up;
+    OpenMap();
+    EXPECT_EQ(coins() - paid_up, gained) << "paid twice";
+    return gained;
+  };
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    const int finished = prize(seed, std::nullopt);
+    for (const float quit_after : {0.5f, 1.5f, 3.0f}) {
+      EXPECT_EQ(prize(seed, quit_after), finished) << "seed " << seed << ", left at " << quit_after;
+    }
+  }
+
+  // A spin left by an older game, which drew the stop only once the wheel slowed.
+  prefs().SetInt("OwedSpin", 1);
+  const int before = coins();
+  OpenMap();
+  EXPECT_TRUE(coins() - before >= 10 && coins() - before <= 80) << coins() - before;
+  EXPECT_EQ(prefs().GetInt("OwedSpin"), 0);
+}
+
 TEST_F(RewardsTest, TheBadgeCountsWhatTheRowsOffer) {
   data().setLevelNumber(9);
   data().setLevelStar(15, 2);

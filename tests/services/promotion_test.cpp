@@ -51,8 +51,9 @@ class Promotion : public testing::Test {
     for (const std::string& icon : icons) server_.Serve("/image/" + icon, png_);
   }
 
-  /// Starts the game some hours after the last start, and lets its downloads end.
-  void Launch(int hours_later = 0) {
+  /// Starts the game some hours after the last start, and lets its downloads end. `before` runs
+  /// once the stored preferences are open.
+  void Launch(int hours_later = 0, const std::function<void()>& before = {}) {
     engine_.reset();
     ResetGameState();
     settings().ads.enabled = false;
@@ -63,6 +64,7 @@ class Promotion : public testing::Test {
     today_ = calendar().Now();
     log_.Clear();
     requests_before_ = server_.requests().size();
+    if (before) before();
     StartGame({});
     Settle();
   }
@@ -116,6 +118,35 @@ class Promotion : public testing::Test {
   std::size_t requests_before_ = 0;
   std::optional<Engine> engine_;
 };
+
+TEST_F(Promotion, ACachedListIsFetchedAgainUnlessItWasWrittenToday) {
+  // The day on which the cached list was written, counted from today; none when it is missing.
+  const std::pair<std::string_view, std::optional<int>> written[] = {
+      {"missing", std::nullopt},
+      {"today", 0},
+      {"yesterday", -1},
+      {"a later day of last year", 200}};
+  for (const PromotionCache* cache : {&kMoreAppsCache, &kCrossPromoCache}) {
+    const bool window = cache == &kCrossPromoCache;
+    promotion_.more_apps_url = window ? "" : server_.Url("/list");
+    promotion_.cross_promo_url = window ? server_.Url("/list") : "";
+    for (const auto& [what, day] : written) {
+      engine_.reset();
+      std::filesystem::remove_all(dir_.path() / "data");
+      dir_.Write(fmt::format("data/{}", cache->descriptor_file), Descriptor(1, {"one"}));
+      dir_.Write(fmt::format("data/one{}", cache->icon_suffix), png_);
+      Publish(2, {"two"});
+      Launch(0, [&, day = day] {
+        if (day) prefs().SetInt(cache->day_key, calendar().Now().DayOfYear() + *day);
+      });
+      const bool fetched = std::ranges::count(RequestsOfThisRun(), "/list") > 0;
+      EXPECT_EQ(fetched, what != "today") << cache->descriptor_file << ", " << what;
+      EXPECT_EQ(data_files().Read(cache->descriptor_file),
+                Descriptor(fetched ? 2 : 1, {fetched ? "two" : "one"}))
+          << cache->descriptor_file << ", " << what;
+    }
+  }
+}
 
 class CrossPromotion : public Promotion {
  protected:
@@ -233,6 +264,7 @@ TEST_F(CrossPromotion, AnIconCanNeitherOverwriteNorDeleteAnotherFile) {
     Publish(++version, {icon});
     Launch(24);
     EXPECT_TRUE(log_.Has("CrossPromo: Failded to load image")) << icon;
+    EXPECT_TRUE(log_.Has(fmt::format("CrossPromo: The icon name \"{}\" is refused", icon))) << icon;
     EXPECT_THAT(RequestsOfThisRun(), ElementsAre("/list")) << icon;
     EXPECT_EQ(data_files().Read("adsFull.json"), Descriptor(version, {icon}));
   }
@@ -329,6 +361,8 @@ TEST_F(MoreApps, AnAppWhoseIconIsBadIsLeftOut) {
   Launch();
   EXPECT_THAT(Listed(), ElementsAre("good"));
   EXPECT_EQ(log_.Count("MoreAppsPage: Failded to load image"), 4);
+  EXPECT_EQ(log_.Count("is refused"), 1);
+  EXPECT_TRUE(log_.Has(R"(MoreAppsPage: The icon name "adsFull.json" is refused)"));
 }
 
 TEST_F(MoreApps, ALargeIconIsCachedSmall) {

@@ -8,22 +8,37 @@
 
 namespace {
 
+using tavrinel::autoplay::Recordings;
+
+Recordings ReadRecordingsFile(const std::string& file) {
+  if (!std::filesystem::exists(file)) return {};
+  const std::optional<std::string> text = tavrinel::ReadFile(file);
+  if (!text) throw std::runtime_error("cannot read " + file);
+  return tavrinel::autoplay::ReadRecordings(*text);
+}
+
+void WriteRecordingsFile(const Recordings& recordings, const std::string& file) {
+  std::ofstream stream(file);
+  if (!(stream << tavrinel::autoplay::WriteRecordings(recordings)).flush())
+    throw std::runtime_error("cannot write " + file);
+}
+
 /// Records the batch's levels in the file, keeping the other levels' lines; false if a level
 /// was not won.
 bool Record(const tavrinel::autoplay::Batch& batch, int tries, const std::string& file) {
-  using namespace tavrinel;
-  using namespace tavrinel::autoplay;
-  Recordings recordings;
-  if (std::filesystem::exists(file)) {
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) throw std::runtime_error("cannot read " + file);
-    recordings = ReadRecordings(*text);
-  }
-  const std::vector<int> lost = RecordWins(batch, tries, recordings);
-  std::ofstream stream(file);
-  if (!(stream << WriteRecordings(recordings)).flush())
-    throw std::runtime_error("cannot write " + file);
+  Recordings recordings = ReadRecordingsFile(file);
+  const std::vector<int> lost = RecordWins(batch, tries, recordings, stdout);
+  WriteRecordingsFile(recordings, file);
   if (!lost.empty()) std::fprintf(stderr, "autoplay: %zu levels were not won\n", lost.size());
+  return lost.empty();
+}
+
+/// Gives the batch's lines of the file the results of a replay of their moves; false if one
+/// of them is not won again.
+bool Refresh(const tavrinel::autoplay::Batch& batch, const std::string& file) {
+  Recordings recordings = ReadRecordingsFile(file);
+  const std::vector<int> lost = RefreshResults(batch, recordings, stdout);
+  WriteRecordingsFile(recordings, file);
   return lost.empty();
 }
 
@@ -76,6 +91,12 @@ int main(int argc, char** argv) try {
                      "File of won games to replay, in which to record a win of each level, "
                      "trying seeds from --seed on; the levels that are not won are left out")
           ->excludes(scripted, tracing, photographing);
+  std::string refresh;
+  app.add_option("--refresh", refresh,
+                 "File of won games to replay, whose lines of --levels take the score, stars "
+                 "and shots of a replay of their own moves; how they change is printed")
+      ->check(CLI::ExistingFile)
+      ->excludes(scripted, tracing, photographing, recording);
   app.add_option("--tries", tries, "Seeds on which to try for a win")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str()
@@ -104,6 +125,7 @@ int main(int argc, char** argv) try {
   batch.game.skill = skills.at(player);
   for (const std::string& move : moves) batch.game.moves.push_back(ParseMove(move));
   if (!record.empty()) return Record(batch, tries, record) ? 0 : 1;
+  if (!refresh.empty()) return Refresh(batch, refresh) ? 0 : 1;
   return PlayBatch(batch, stdout) ? 0 : 1;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "autoplay: %s\n", error.what());

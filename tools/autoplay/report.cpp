@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace tavrinel::autoplay {
+namespace {
+
+constexpr std::string_view kEndings[] = {"win", "loss", "open", "stuck", "error"};
+
+}  // namespace
 
 std::string ToJson(const Result& result) {
-  constexpr const char* kEndings[] = {"win", "loss", "open", "stuck", "error"};
   nlohmann::ordered_json line{{"level", result.level},
                               {"type", result.type},
                               {"result", kEndings[static_cast<int>(result.ending)]},
@@ -18,6 +24,22 @@ std::string ToJson(const Result& result) {
   if (result.ending == Ending::kError) line["message"] = result.message;
   // A message may quote any bytes of a bad level file.
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+Result ResultFromJson(std::string_view line) try {
+  const nlohmann::json json = nlohmann::json::parse(line);
+  const auto ending = std::ranges::find(kEndings, json.at("result").get<std::string>());
+  if (ending == std::end(kEndings)) throw std::runtime_error("no such result");
+  return {.level = json.at("level"),
+          .type = json.at("type"),
+          .ending = static_cast<Ending>(ending - std::begin(kEndings)),
+          .stars = json.at("stars"),
+          .score = json.at("score"),
+          .shots = json.at("shots"),
+          .game_seconds = json.at("game_seconds"),
+          .message = json.value("message", "")};
+} catch (const nlohmann::json::exception& error) {
+  throw std::runtime_error(fmt::format("not the line of a result: {}", error.what()));
 }
 
 std::string ToJson(const TraceLine& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "autoplay/moves.h"
@@ -50,5 +51,9 @@ struct TraceLine {
 /// Each as one line of JSON, without the line's end.
 std::string ToJson(const Result& result);
 std::string ToJson(const TraceLine& line);
+
+/// Reads a line that `ToJson` wrote of a result, whose moves it leaves out; throws
+/// `std::runtime_error` for anything else.
+Result ResultFromJson(std::string_view line);
 
 }  // namespace tavrinel::autoplay

@@ -1,6 +1,7 @@
 #include "board/decor/wildlife.h"
 
 #include "board/play/effects.h"
+#include "board/state/object_names.h"
 #include "engine/core/random.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
@@ -25,7 +26,7 @@ void Elephant::Start() {
 }
 
 void LoopedFlight::Start() {
-  ani = object().Child("shenti")->Get<Animator>();
+  if (const Object* body = object().Child(names::kFlyerBody)) ani = body->Get<Animator>();
   Fly();
 }
 
@@ -36,7 +37,7 @@ void LoopedFlight::Fly() {
 }
 
 void LoopedFlight::Arrive() {
-  ani->Play(blink_state_, 0.1f);
+  if (ani) ani->Play(blink_state_, 0.1f);
   flyModel = (flyModel + 1) % legs_.size();
   Fly();
 }

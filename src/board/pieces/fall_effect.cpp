@@ -3,8 +3,10 @@
 #include "board/pieces/obstacles.h"
 #include "board/state/g.h"
 #include "board/state/sort_layers.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 
 namespace tavrinel {
 namespace {
@@ -51,21 +53,54 @@ void FallEffect::Start() {
 }
 
 void FallEffect::Update() {
-  if (!rigid || !circle) Launch();
+  if (unseen_) {
+    WatchLasers();
+  } else if (!rigid || !circle) {
+    Launch();
+  }
 }
 
 void FallEffect::SkipToScreen(float drop) {
-  SetEnabled(false);
   object().Remove<RigidBody>();
   object().Remove<CircleCollider>();
   const float gravity = kGravity * kGravityScale;
   const float speed = std::min(std::sqrt(2 * gravity * drop), kGreatestUnseenSpeed);
+  // A laser burns what falls through it, seen or not; without one there is nothing to watch.
+  for (LaserControl* laser : FindComponents<LaserControl>()) lasers_.emplace_back(laser);
+  unseen_ = !lasers_.empty();
+  unseen_since_ = game_clock().now();
+  unseen_from_ = object().position().y;
+  unseen_speed_ = speed;
+  SetEnabled(unseen_);
   Invoke(drop / speed + speed / (2 * gravity), [this, speed] {
+    if (burnt_) return;
+    unseen_ = false;
+    lasers_.clear();
     object().SetPosition({object().position().x, kAboveScreen});
     object().Add<RigidBody>().SetVelocity({0, -speed});
     SetEnabled(true);
     Launch();
   });
+}
+
+float FallEffect::UnseenHeight() const {
+  const float gravity = kGravity * kGravityScale;
+  const auto time = static_cast<float>(game_clock().now() - unseen_since_);
+  const float speeding_up = unseen_speed_ / gravity;
+  if (time < speeding_up) return unseen_from_ - gravity * time * time / 2;
+  return unseen_from_ - (unseen_speed_ * speeding_up / 2) - unseen_speed_ * (time - speeding_up);
+}
+
+void FallEffect::WatchLasers() {
+  const Vec2 at{object().position().x, UnseenHeight()};
+  for (const Ref<LaserControl>& laser : lasers_) {
+    if (!laser || !laser->object().active() || !laser->Crosses(at, kFallingRadius)) continue;
+    unseen_ = false;
+    SetEnabled(false);
+    auto* bubble = object().Get<Bubble>();
+    burnt_ = bubble && LaserControl::BurnFalling(*bubble);
+    return;
+  }
 }
 
 void FallEffect::Launch() {

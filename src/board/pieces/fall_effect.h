@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace tavrinel {
 
 class CircleCollider;
+class LaserControl;
 class RigidBody;
 
 /// Makes its bubble fall toward the pots, from the moment it starts.
@@ -24,10 +27,21 @@ class FallEffect : public Component {
 
   /// Waits out the fall that nobody would see, and takes it up just above the screen.
   void SkipToScreen(float drop);
+  /// Where the fall that is not played out has brought the bubble by now.
+  float UnseenHeight() const;
+  void WatchLasers();
   void Launch();
 
   Ref<RigidBody> rigid;
   Ref<CircleCollider> circle;
+
+  /// The lasers that an unseen fall may cross, watched until it comes into view.
+  std::vector<Ref<LaserControl>> lasers_;
+  bool unseen_ = false;
+  bool burnt_ = false;
+  double unseen_since_ = 0;
+  float unseen_from_ = 0;
+  float unseen_speed_ = 0;
 };
 
 }  // namespace tavrinel

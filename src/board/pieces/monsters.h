@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "board/grid/catalogue.h"
+#include "board/state/object_names.h"
 #include "engine/scene/object.h"
 
 namespace tavrinel {
@@ -12,7 +13,7 @@ class BubbleManager;
 class RigidBody;
 
 /// The child of a monster's bubble that carries its controller, its animator and its collider.
-inline constexpr std::string_view kMonsterObject = "monsterAC";
+inline constexpr std::string_view kMonsterObject = names::kMonster;
 
 /// The values of a monster's animation parameter "anim_tag".
 enum class MonsterMood { kIdle, kImpatient, kTongue, kHappyIdle, kScared, kHappy, kDead };

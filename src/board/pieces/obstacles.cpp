@@ -57,8 +57,27 @@ void LaserControl::Burn(const Object& victim, bool lasting) {
     return;
   }
   // The bubbles of a wheel are on the falling layer while they are still in their cells.
-  const bool falling = victim.layer() == G::FallLayer && !bubble->store();
-  if (falling && !IsMonster(bubble->type)) bubble->BeginRemove(0.02f, "boom0");
+  if (victim.layer() == G::FallLayer && !bubble->store()) BurnFalling(*bubble);
+}
+
+bool LaserControl::BurnFalling(Bubble& bubble) {
+  if (IsMonster(bubble.type)) return false;
+  bubble.BeginRemove(0.02f, "boom0");
+  return true;
+}
+
+bool LaserControl::Crosses(Vec2 centre, float radius) const {
+  const auto* beam = object().Get<BoxCollider>();
+  if (!beam || !beam->enabled()) return false;
+  // As the physics has it: turned with its object, but never scaled.
+  const Affine& place = object().world();
+  const Vec2 along = glm::normalize(place.x_axis);
+  const Vec2 from_object = centre - place.origin;
+  const Vec2 from_middle =
+      Vec2{glm::dot(from_object, along), glm::dot(from_object, Vec2{-along.y, along.x})} -
+      beam->offset();
+  const Vec2 reach = beam->size() / 2.0f + radius;
+  return std::abs(from_middle.x) <= reach.x && std::abs(from_middle.y) <= reach.y;
 }
 
 void EnergyMoveControl::Start() { bullmanager = BubbleManager::Find(); }

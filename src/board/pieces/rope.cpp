@@ -1,5 +1,6 @@
 #include "board/pieces/rope.h"
 
+#include "board/state/object_names.h"
 #include "engine/graphics/shapes.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
@@ -39,7 +40,7 @@ void UseLineRenderer::TieTo(RigidBody& board, float height) {
 
 void UseLineRenderer::DestroySelf() {
   object().Remove<MaxLengthJoint>();
-  if (Object* last = object().Child("chainlast")) {
+  if (Object* last = object().Child(names::kRopeEnd)) {
     last->Remove<HingeJoint>();
     last->Get<RigidBody>()->SetVelocity({std::copysign(kRecoil, last->position().x), kRecoil});
   }

@@ -7,6 +7,7 @@
 #include "board/rules/classic_rules.h"
 #include "board/state/audio_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "board/state/template_paths.h"
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
@@ -46,7 +47,7 @@ BubbleManager::BubbleManager()
 BubbleManager::~BubbleManager() = default;
 
 BubbleManager* BubbleManager::Find() {
-  const Object* controller = tavrinel::Find("Controller");
+  const Object* controller = tavrinel::Find(names::kController);
   return controller ? controller->Get<BubbleManager>() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "board/decor/splash_effect.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/audio_manager.h"
+#include "board/state/object_names.h"
 #include "board/state/sort_layers.h"
 #include "board/state/template_paths.h"
 #include "engine/core/random.h"
@@ -58,7 +59,7 @@ Object& BoardEffects::createEffect(int index, Vec2 position) {
 void BoardEffects::AddBullBoomEffect(BubbleType type, Vec2 position) {
   const CatalogueEntry& entry = LookUp(type);
   if (entry.pop_effect < 0) return;
-  const Object* drops = createEffect(entry.pop_effect, position).Child("tint");
+  const Object* drops = createEffect(entry.pop_effect, position).Child(names::kPopDrops);
   if (drops && IsBoardColor(type)) drops->Get<Particles>()->color = GetSplashColor(type);
   if (!entry.pop_sound.empty()) PlaySound(entry.pop_sound);
 }

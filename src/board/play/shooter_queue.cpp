@@ -29,10 +29,11 @@ struct SpecialLook {
 };
 
 SpecialLook LookOf(BubbleType special) {
-  constexpr SpecialLook kLooks[] = {{24, G::effect_getcleanboom},
-                                    {26, G::effect_getcaihongboom},
-                                    {23, G::effect_getfanweiboom},
-                                    {25, G::effect_gethengxiangboom}};
+  // Clean, rainbow, range and row shot, in order. The names of the glows do not say whose they are.
+  constexpr SpecialLook kLooks[] = {{G::effect_hengpaiboom, G::effect_getcleanboom},
+                                    {G::effect_colorboom, G::effect_getcaihongboom},
+                                    {G::effect_fanweiboom, G::effect_getfanweiboom},
+                                    {G::effect_cleanboom, G::effect_gethengxiangboom}};
   return kLooks[special - kCleanShot];
 }
 

@@ -3,13 +3,14 @@
 #include "board/pieces/rope.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "board/state/template_paths.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 
 namespace tavrinel {
 
-Object* RopeOf(const Bubble& bubble) { return bubble.object().Child("HingeSet(Clone)"); }
+Object* RopeOf(const Bubble& bubble) { return bubble.object().Child(names::kRopeOnBubble); }
 
 void SubBoards::Reset() {
   hingeNumber = rowOfMoveR = colMax = 0;

@@ -7,6 +7,7 @@
 #include "board/state/audio_manager.h"
 #include "board/state/game_data_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "board/state/template_paths.h"
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
@@ -162,8 +163,11 @@ void WinSequence::xuanwoComplete() { Destroy(win_xuanwo); }
 
 Routine WinSequence::GameComplateFireWorkChain() {
   constexpr Vec2 kStride{40, 0};
-  Vec2 rightward = Find("FireworkChani")->position();
-  Vec2 leftward = Find("FireworkChani2")->position();
+  const Object* right = Find(names::kFireworksRight);
+  const Object* left = Find(names::kFireworksLeft);
+  if (!right || !left) co_return;
+  Vec2 rightward = right->position();
+  Vec2 leftward = left->position();
   for (int k = 0; k < 8; ++k) {
     board_.effects.createEffect(G::effect_small_firework1 + k % 4, rightward += kStride);
     board_.effects.createEffect(G::effect_small_firework1 + k % 4, leftward -= kStride);
@@ -178,7 +182,9 @@ Routine WinSequence::TopBallANimtion(Ref<Object> obj, float wait) {
 }
 
 void WinSequence::randomPlayFireWord() {
-  board_.effects.createEffect(G::effect_4fireworks, Find("FireWork1")->position());
+  if (const Object* middle = Find(names::kFireworksMiddle)) {
+    board_.effects.createEffect(G::effect_4fireworks, middle->position());
+  }
 }
 
 void WinSequence::Manipulationdata() {
@@ -186,7 +192,8 @@ void WinSequence::Manipulationdata() {
   const int level = Commondata::level_number;
   const int stars = StarsFor(Commondata::current_Fraction, Commondata::max_Fraction);
   Commondata::current_game_star = stars;
-  progress.AddHeartNumber(1);
+  // Only an attempt that fired a shot has taken a heart to give back.
+  if (board_.costCoin) progress.AddHeartNumber(1);
 
   // A replay from the win panel comes before the map's marker has booked the first pass.
   progress.SettleOwedPass();

@@ -5,6 +5,7 @@
 #include "board/pieces/obstacles.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "engine/core/random.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
@@ -23,7 +24,7 @@ constexpr BoardRules::Traits kClassic{.ropes_match = true,
 /// Has the monster of the level, or the first of them, show a feeling.
 template <class Feel>
 void TellMonster(const Feel& feel) {
-  const Object* monster = Find("monsterAC");
+  const Object* monster = Find(names::kMonster);
   if (!monster) return;
   if (auto* big = monster->Get<BigMonsterAnimMashineController>(); GameTypeIs(kTurningMonster)) {
     if (big) feel(*big);
@@ -42,12 +43,12 @@ bool IsUnseenFiller(BubbleType type) {
 void Disarm(Bubble& bubble) {
   Object& object = bubble.object();
   const BubbleType type = bubble.type;
-  if (IsScheme(type)) Destroy(object.Child("setOne/muban/child"));
-  if (IsEnergyTube(type)) Destroy(object.Child("EnergyCon"));
+  if (IsScheme(type)) Destroy(object.Child(names::kSchemeThorns));
+  if (IsEnergyTube(type)) Destroy(object.Child(names::kEnergyMouth));
   if (IsCageFiller(type)) bubble.render().SetEnabled(true);
   if (auto* bounce = object.GetInChildren<BounceControl>()) bounce->Destroy();
-  Object* turning = object.Child("child");
-  Object* still = object.Child("child2");
+  Object* turning = object.Child(names::kPart);
+  Object* still = object.Child(names::kStillPart);
   if (IsWindmillCentre(type) && turning && still) {
     turning->SetActive(false);
     still->SetActive(true);
@@ -182,7 +183,7 @@ void ClassicRules::Dismantle(const Removal& removal) {
   if (IsCloud(type)) ShedCloud(bubble);
   if (IsRope(type) || RopeOf(bubble)) board_.sub_boards.CutRope(bubble);  // it may be frozen
   if (IsLaser(type)) RemoveLaser(bubble, removal.cell, removal.drops());
-  if (type == kEnergyCore) RemoveEnergyCore(bubble);
+  if (type == kEnergyCore && GameTypeIs(kTurningEnergy)) RemoveEnergyCore(bubble);
   if (removal.drops()) return;  // the other cells of its piece drop with it
 
   RemoveWindMill(removal.cell);

@@ -2,6 +2,7 @@
 
 #include "board/play/bubble_manager.h"
 #include "board/rules/board_rules.h"
+#include "board/state/object_names.h"
 #include "engine/graphics/sprite.h"
 #include "engine/motion/animation.h"
 #include "engine/motion/tween.h"
@@ -56,7 +57,7 @@ void BoardRules::EditBubbleColdType(Bubble& bubble) {
   Object& object = bubble.object();
   const BubbleType was = bubble.type;
   if (was == kMoreShots || was == kFewerShots || was == kVortex || was == kLightning) {
-    if (Object* sign = object.Child("child")) sign->SetActive(false);
+    if (Object* sign = object.Child(names::kPart)) sign->SetActive(false);
     object.Remove<Animation>();
   }
   if (IsEmitter(was)) bubble.render().order = -1;

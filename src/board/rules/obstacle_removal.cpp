@@ -1,6 +1,7 @@
 #include "board/play/bubble_manager.h"
 #include "board/rules/classic_rules.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "engine/motion/tween.h"
 
 namespace tavrinel {
@@ -64,13 +65,13 @@ void ClassicRules::RemoveEnergyTrack(Index cell) {
 
 void ClassicRules::RemoveLaser(Bubble& bubble, Index cell, bool fall) {
   if (IsLaserEmitter(bubble.type)) {
-    if (Object* beam = bubble.object().Child("schemeLight")) {
+    if (Object* beam = bubble.object().Child(names::kLaserBeam)) {
       beam->SetParent(IsTurningGame() ? board_.links._Meshes : board_.links.ball_parent);
       PutOut(*beam);
     }
   } else if (const Bubble* emitter = cells_.Get(EmitterOf(bubble.type, cell));
              emitter && emitter->type == bubble.type - 1) {
-    if (Object* beam = emitter->object().Child("schemeLight")) PutOut(*beam);
+    if (Object* beam = emitter->object().Child(names::kLaserBeam)) PutOut(*beam);
   }
   if (!fall) bubble.object().Destroy();
 }

@@ -128,10 +128,10 @@ struct G {
   static constexpr int effect_getcleanboom = 20;       ///< A clean booster loads.
   static constexpr int effect_getfanweiboom = 21;      ///< A range shot loads.
   static constexpr int effect_gethengxiangboom = 22;   ///< A row shot loads.
-  static constexpr int effect_fanweiboom = 23;         ///< A range shot bursts.
-  static constexpr int effect_hengpaiboom = 24;        ///< A row shot bursts.
-  static constexpr int effect_cleanboom = 25;          ///< A clean booster bursts.
-  static constexpr int effect_colorboom = 26;          ///< A rainbow booster bursts.
+  static constexpr int effect_fanweiboom = 23;         ///< The glow a range shot carries.
+  static constexpr int effect_hengpaiboom = 24;        ///< The glow a clean booster carries.
+  static constexpr int effect_cleanboom = 25;          ///< The glow a row shot carries.
+  static constexpr int effect_colorboom = 26;          ///< The glow a rainbow booster carries.
   static constexpr int effect_binboom = 27;            ///< Ice breaks.
   static constexpr int effect_xueboom = 28;            ///< Snow breaks.
   static constexpr int effect_zengjiabushuboom = 29;   ///< Shots gained.

@@ -119,7 +119,10 @@ int GameDataManager::getSurplusTime() {
   if (getHeartNumber() == kMaxHearts) return 0;
 
   const RefillClock now = ClockNow(*this);
-  const std::optional<RefillClock> stored = ParseClock(getHeartTime());
+  std::optional<RefillClock> stored = ParseClock(getHeartTime());
+  // A start that has not come yet (the clock was put back, or it is a year on) would stall the
+  // hearts for as long: like one that does not parse, it starts now.
+  if (stored && stored->month == now.month && stored->seconds > now.seconds) stored.reset();
   if (!stored) StoreClock(now);
   const RefillClock clock = stored.value_or(now);
   if (clock.month != now.month) {

@@ -12,8 +12,10 @@ bool Platform::OpenUrl(const std::string& url) {
   const bool known_kind =
       url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://");
   const bool printable = std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
-  if (!known_kind || !printable || !Launch(url)) {
-    LogError("Cannot open {}", url);
+  const std::string failure =
+      known_kind && printable ? Launch(url) : "it is no web or store address";
+  if (!failure.empty()) {
+    LogError("Cannot open {}: {}", url, failure);
     return false;
   }
   opened_urls_.push_back(url);

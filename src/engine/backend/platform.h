@@ -14,8 +14,12 @@ class Platform {
 
   virtual void SetClipboard(const std::string& text) { clipboard_ = text; }
   virtual void SetKeepAwake(bool keep_awake) { keep_awake_ = keep_awake; }
-  /// Opens a web or store address, and tells whether it did; any other kind is refused.
+  /// Opens a web or store address, and tells whether it did; any other kind is refused. A failure
+  /// is logged.
   bool OpenUrl(const std::string& url);
+  /// Fails to open any address from now on, for that reason, as a desktop that has no program for
+  /// it would.
+  void SetOpenFailure(std::string reason) { open_failure_ = std::move(reason); }
 
   /// Seconds of real time since the start; game time when headless.
   virtual double real_seconds() const;
@@ -25,11 +29,13 @@ class Platform {
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
 
  private:
-  virtual bool Launch(const std::string& /*url*/) { return true; }
+  /// Why the address could not be opened; empty once it was.
+  virtual std::string Launch(const std::string& /*url*/) { return open_failure_; }
 
   std::string clipboard_;
   bool keep_awake_ = false;
   std::vector<std::string> opened_urls_;
+  std::string open_failure_;
 };
 
 Platform& platform();

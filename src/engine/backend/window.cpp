@@ -1,11 +1,19 @@
 #include "engine/backend/window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/backend/accelerated_painter.h"
 #include "engine/graphics/screen.h"
@@ -188,6 +196,40 @@ double Window::real_seconds() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool Window::Launch(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+std::string Window::Launch(const std::string& url) {
+  // The desktop's opener, run without a shell. Unlike the library's, this one is waited for, since
+  // a desktop may have nothing for an address (a store's, say), and the rating prompt must know.
+  // Its own words stay off the game's log.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  for (const int output : {STDOUT_FILENO, STDERR_FILENO})
+    posix_spawn_file_actions_addopen(&quiet, output, "/dev/null", O_WRONLY, 0);
+  std::string opener = "xdg-open";
+  std::string address = url;
+  std::array arguments{opener.data(), address.data(), static_cast<char*>(nullptr)};
+  pid_t child = 0;
+  const int failed =
+      posix_spawnp(&child, opener.c_str(), &quiet, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (failed != 0) return fmt::format("{} cannot be run: {}", opener, std::strerror(failed));
+
+  // It hands the address on and ends at once, unless it waits on a browser it started itself: that
+  // one has the address, and is left to run.
+  constexpr auto kPatience = std::chrono::seconds(2);
+  const auto give_up = std::chrono::steady_clock::now() + kPatience;
+  int status = 0;
+  for (pid_t ended = 0; ended == 0 || (ended < 0 && errno == EINTR);) {
+    if (std::chrono::steady_clock::now() > give_up) {
+      std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+      return {};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ended = waitpid(child, &status, WNOHANG);
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+  // By its manual, it ends with 3 when no program for the address was found, 4 when that failed.
+  return fmt::format("no program on this desktop opened it ({} ended with {})", opener,
+                     WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+}
 
 }  // namespace tavrinel

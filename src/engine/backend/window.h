@@ -37,7 +37,7 @@ class Window : public Platform {
   double real_seconds() const override;
 
  private:
-  bool Launch(const std::string& url) override;
+  std::string Launch(const std::string& url) override;
   void Handle(const SDL_Event& event);
   void FitScreen();
   Vec2 ToScreen(int x, int y) const;

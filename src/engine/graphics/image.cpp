@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,16 @@ namespace {
 constexpr int kGreatestSide = 4096;
 constexpr int kJpegQuality = 90;
 
+Image Premultiplied(Image image) {
+  for (Pixel& p : image.pixels) {
+    const auto scaled = [&](int value) {
+      return static_cast<std::uint8_t>((value * p.a + 127) / 255);
+    };
+    if (p.a != 255) p = {scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+  }
+  return image;
+}
+
 std::optional<Image> Premultiplied(Surface surface) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface = Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -21,13 +32,25 @@ std::optional<Image> Premultiplied(Surface surface) {
   if (!surface) return std::nullopt;
   Image image(surface->w, surface->h);
   const auto* source = static_cast<const Pixel*>(surface->pixels);
-  std::transform(source, source + image.pixels.size(), image.pixels.begin(), [](Pixel p) {
-    const auto scaled = [&](int value) {
-      return static_cast<std::uint8_t>((value * p.a + 127) / 255);
-    };
-    return p.a == 255 ? p : Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
-  });
-  return image;
+  std::copy(source, source + image.pixels.size(), image.pixels.begin());
+  return Premultiplied(std::move(image));
+}
+
+/// Reads a PNG file through the library's simple reader, which keeps its errors and warnings to
+/// itself: the picture library's reader would print them on the standard error.
+std::optional<Image> DecodePng(std::string_view bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  // Without a note of their gamma, deep pixels are read like any others: as sRGB.
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  return Premultiplied(std::move(image));
 }
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -66,9 +89,10 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   const std::optional<ImageSize> size = DeclaredSize(bytes);
   const auto sound = [](int side) { return side > 0 && side <= kGreatestSide; };
   if (!size || !sound(size->width) || !sound(size->height)) return std::nullopt;
+  if (bytes[0] != '\xff') return DecodePng(bytes);
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return std::nullopt;
-  Surface surface = Surface(bytes[0] == '\xff' ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source));
+  Surface surface = Surface(IMG_LoadJPG_RW(source));
   SDL_RWclose(source);
   return Premultiplied(std::move(surface));
 }

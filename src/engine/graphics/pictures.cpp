@@ -1,5 +1,9 @@
 #include "engine/graphics/pictures.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +12,45 @@
 #include "engine/graphics/screen.h"
 
 namespace tavrinel {
+namespace {
+
+/// As much as a download may bring.
+constexpr std::size_t kLargestPictureFile = std::size_t{4} << 20;
+
+/// Closes a file when it goes.
+struct FileHandle {
+  explicit FileHandle(int descriptor) : fd(descriptor) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (fd >= 0) close(fd);
+  }
+  int fd;
+};
+
+/// The bytes of a regular file of at most `kLargestPictureFile`, or why there are none.
+std::string ReadPictureBytes(const std::string& file, std::string& bytes) {
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const FileHandle handle{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  struct stat status {};
+  if (handle.fd < 0 || fstat(handle.fd, &status) != 0) return "it cannot be read";
+  if (!S_ISREG(status.st_mode)) return "it is no regular file";
+  // The file may grow while it is read: one byte more than the limit is enough to tell.
+  bytes.resize(kLargestPictureFile + 1);
+  std::size_t length = 0;
+  while (length < bytes.size()) {
+    const ssize_t got = read(handle.fd, bytes.data() + length, bytes.size() - length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return "it cannot be read";
+    if (got == 0) break;
+    length += static_cast<std::size_t>(got);
+  }
+  if (length > kLargestPictureFile) return "it is larger than 4 MiB";
+  bytes.resize(length);
+  return {};
+}
+
+}  // namespace
 
 Vec2 Picture::size() const {
   if (size_) return *size_;
@@ -34,6 +77,16 @@ PictureRef PictureOf(Image image) {
 PictureRef DecodePicture(std::string_view bytes) {
   std::optional<Image> image = DecodeImage(bytes);
   return image ? PictureOf(std::move(*image)) : nullptr;
+}
+
+PictureRef LoadPictureFile(const std::string& file) {
+  if (file.empty()) return nullptr;
+  std::string bytes;
+  std::string refusal = ReadPictureBytes(file, bytes);
+  PictureRef picture = refusal.empty() ? DecodePicture(bytes) : nullptr;
+  if (refusal.empty() && !picture) refusal = "it holds no picture of at most 4096 pixels a side";
+  if (!refusal.empty()) LogError("The picture {} is left out: {}", file, refusal);
+  return picture;
 }
 
 const PictureRef& Pictures::Get(std::string_view path) {

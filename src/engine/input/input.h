@@ -29,21 +29,30 @@ class Input {
   /// The escape key is down, and was pressed in the open scene.
   bool escape_held() const { return escape_held_; }
 
-  // Fed by the window, or by whoever plays headless.
-  void Press(Vec2 position) { events_.push_back({position, TouchPhase::kBegan}); }
-  void Move(Vec2 position) { events_.push_back({position, TouchPhase::kMoved}); }
-  void Release(Vec2 position) { events_.push_back({position, TouchPhase::kEnded}); }
-  void CancelTouch() { events_.push_back({pointer_, TouchPhase::kCanceled}); }
-  void SetEscape(bool down) { escape_events_.push_back(down); }
+  // Fed by the window, or by whoever plays headless. A click flood is not kept for later: a press
+  // is dropped, with its drag and its release, while another waits for its frame, and so is every
+  // press of a burst (two or more presses between two frames, and those of each following frame
+  // until one comes with none). A burst thus leaves its first tap behind.
+  void Press(Vec2 position);
+  void Move(Vec2 position);
+  void Release(Vec2 position);
+  void CancelTouch();
+  void SetEscape(bool down);
 
   /// Takes in the events that belong to the next frame.
   void BeginFrame();
   /// Forgets the presses that are still held, so that a new scene does not take them for its own.
   void ForgetPresses();
+  /// Forgets the held presses and those still waiting: a scene that opens takes none made before.
+  void ForgetAll();
 
  private:
   std::deque<Touch> events_;
   std::deque<bool> escape_events_;
+  int presses_this_frame_ = 0;
+  bool bursting_ = false;
+  bool dropping_touch_ = false;
+  bool dropping_escape_ = false;
   std::optional<Touch> touch_;
   Vec2 pointer_{0, 0};
   bool escape_held_ = false;

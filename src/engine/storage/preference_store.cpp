@@ -36,6 +36,10 @@ class Statement {
   int prepared_;
 };
 
+/// How long another program's lock is waited for: at a frame's save, and at the start and the end.
+constexpr int kFrameWaitMs = 50;
+constexpr int kPatientWaitMs = 2000;
+
 /// A plain error means that the tables are not the ones that the game made.
 bool MeansDamage(int result) {
   return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
@@ -65,19 +69,24 @@ PreferenceStore::PreferenceStore(fs::path file, Preferences::Values& values)
     values.clear();
     if (SetAside()) result = Open(values);
   }
-  if (result == SQLITE_READONLY) ReadWithoutWriting(values);
-  if (result != SQLITE_OK) {
-    // Progress that could not be read must not be overwritten by that of a fresh game.
-    database_.reset();
-    ReportFailure(result);
-  }
+  if (result == SQLITE_OK) return;
+
+  // A store that cannot be written (a full disk, a read-only file system, a lock held elsewhere)
+  // is no damaged one: it is shown as last saved, and never written over by a fresh game.
+  database_.reset();
+  const bool shown = ReadWithoutWriting(values);
+  ReportFailure(result,
+                shown ? ". It is shown as last saved, and the game plays on without saving" : "");
 }
 
-bool PreferenceStore::Write(const Preferences::Values& changes) {
+bool PreferenceStore::Write(const Preferences::Values& changes, bool last) {
   if (!database_) return false;
+  // Another program's lock is waited out for a moment, but not at every frame while it lasts.
+  const int wait_ms = last ? kPatientWaitMs : failing_ ? 0 : kFrameWaitMs;
+  sqlite3_busy_timeout(database_.get(), wait_ms);
   const int result = WriteAll(changes);
   if (result == SQLITE_OK) {
-    failing_ = false;
+    if (std::exchange(failing_, false)) LogInfo("Progress is saved to {} again", file_.string());
     return true;
   }
   Execute("ROLLBACK");
@@ -89,6 +98,7 @@ int PreferenceStore::Open(Preferences::Values& values) {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file_.c_str(), &opened);
   database_.reset(opened);
+  sqlite3_busy_timeout(opened, kPatientWaitMs);
   if (result == SQLITE_OK) result = CheckIntegrity();
   if (result == SQLITE_OK) {
     result = Execute(
@@ -98,16 +108,23 @@ int PreferenceStore::Open(Preferences::Values& values) {
   return result == SQLITE_OK ? ReadAll(values) : result;
 }
 
-void PreferenceStore::ReadWithoutWriting(Preferences::Values& values) {
-  // Progress in a folder that cannot be written is still shown, as it was when last closed.
-  values.clear();
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2((Address(file_) + "?immutable=1").c_str(), &opened,
-                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  database_.reset(opened);
-  if (result != SQLITE_OK || CheckIntegrity() != SQLITE_OK || ReadAll(values) != SQLITE_OK) {
+bool PreferenceStore::ReadWithoutWriting(Preferences::Values& values) {
+  // First with the changes that its journal still holds; then, when the journal cannot be opened,
+  // as its own file holds it.
+  for (const char* options : {"", "?immutable=1"}) {
     values.clear();
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2((Address(file_) + options).c_str(), &opened,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database_.reset(opened);
+    sqlite3_busy_timeout(opened, kPatientWaitMs);
+    if (result == SQLITE_OK) result = CheckIntegrity();
+    if (result == SQLITE_OK) result = ReadAll(values);
+    database_.reset();
+    if (result == SQLITE_OK) return true;
   }
+  values.clear();
+  return false;
 }
 
 int PreferenceStore::CheckIntegrity() {
@@ -158,9 +175,10 @@ bool PreferenceStore::SetAside() {
   return true;
 }
 
-void PreferenceStore::ReportFailure(int result) {
+void PreferenceStore::ReportFailure(int result, std::string_view consequence) {
   if (std::exchange(failing_, true)) return;
-  LogError("Progress cannot be saved to {}: {}", file_.string(), sqlite3_errstr(result));
+  LogError("Progress cannot be saved to {}: {}{}", file_.string(), sqlite3_errstr(result),
+           consequence);
 }
 
 }  // namespace tavrinel

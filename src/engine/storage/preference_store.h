@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/storage/preferences.h"
 
@@ -12,11 +13,13 @@ namespace tavrinel {
 /// The database behind the preferences. No failure stops the game: each is logged.
 class PreferenceStore {
  public:
-  /// Opens the file and reads it into `values`. A damaged one is set aside and a new one begun.
+  /// Opens the file and reads it into `values`. A damaged one is set aside and a new one begun;
+  /// one that cannot be written is read as last saved and then left alone.
   PreferenceStore(std::filesystem::path file, Preferences::Values& values);
 
-  /// Stores all of the changes or none of them, and tells which.
-  bool Write(const Preferences::Values& changes);
+  /// Stores all of the changes or none of them, and tells which. The `last` save of a run waits
+  /// longer for a store that another program holds.
+  bool Write(const Preferences::Values& changes, bool last = false);
 
  private:
   struct Closer {
@@ -30,10 +33,10 @@ class PreferenceStore {
   int WriteAll(const Preferences::Values& changes);
   int Execute(const char* sql);
 
-  /// Reads a store that cannot be written, which is then closed by the caller.
-  void ReadWithoutWriting(Preferences::Values& values);
+  /// Reads a store that cannot be written, and closes it; false when it cannot be read either.
+  bool ReadWithoutWriting(Preferences::Values& values);
   bool SetAside();
-  void ReportFailure(int result);
+  void ReportFailure(int result, std::string_view consequence = "");
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;

@@ -1,7 +1,5 @@
 #include "engine/storage/preferences.h"
 
-#include <utility>
-
 #include "engine/parse_integer.h"
 #include "engine/storage/preference_store.h"
 
@@ -31,11 +29,14 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
   values_[std::string(key)] = value;
   if (!store_) return;
   unsaved_[std::string(key)] = value;
-  changed_ = true;
 }
 
 void Preferences::Save() {
-  if (std::exchange(changed_, false) && store_->Write(unsaved_)) unsaved_.clear();
+  if (!unsaved_.empty() && store_->Write(unsaved_)) unsaved_.clear();
+}
+
+void Preferences::SaveBeforeExit() {
+  if (!unsaved_.empty() && store_->Write(unsaved_, true)) unsaved_.clear();
 }
 
 }  // namespace tavrinel

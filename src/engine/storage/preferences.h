@@ -31,13 +31,15 @@ class Preferences {
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
 
-  /// Writes the changes in one transaction. Those that fail go again with the next change.
+  /// Writes what is not saved yet in one transaction. What fails stays unsaved, and goes again
+  /// with the next save whether or not anything else changes.
   void Save();
+  /// The last save of a run, which waits longer for a store that another program holds.
+  void SaveBeforeExit();
 
  private:
   Values values_;
   Values unsaved_;
-  bool changed_ = false;
   std::unique_ptr<PreferenceStore> store_;
 };
 

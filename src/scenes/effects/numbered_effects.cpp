@@ -3,6 +3,7 @@
 #include "board/decor/destroy_by_time.h"
 #include "board/grid/catalogue.h"
 #include "board/state/g.h"
+#include "board/state/object_names.h"
 #include "board/state/sort_layers.h"
 #include "board/state/template_paths.h"
 #include "engine/graphics/sprite.h"
@@ -22,7 +23,7 @@ constexpr Color kAsh = Color::Hex(0xe0d4cc);
 
 void Pop(Object& effect) {
   // The board gives the drops the colour of the bubble that burst.
-  AddParticles(effect, "tint", Debris("droplet", 9, 400, 24));
+  AddParticles(effect, std::string(names::kPopDrops), Debris("droplet", 9, 400, 24));
   AddLayers(effect, {Swell("ring", 124, 0.3f), Scatter("sparkle", 3, 56, 34)});
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/figures/wildlife.h"
 
 #include "board/decor/wildlife.h"
+#include "board/state/object_names.h"
 #include "engine/motion/animator.h"
 #include "scenes/figures/act.h"
 
@@ -73,7 +74,7 @@ Object& AddFlyer(Object& parent, const Rig& rig, Vec2 start, float scale, int fl
   // Small enough not to be taken for something to shoot at.
   constexpr float kDistanceShrink = 0.52f;
   Object& flyer = parent.AddChild(rig.folder, start).SetScale(scale);
-  Object& body = flyer.AddChild("shenti").SetScale(kDistanceShrink / scale);
+  Object& body = flyer.AddChild(std::string(names::kFlyerBody)).SetScale(kDistanceShrink / scale);
   const Actor actor = BuildActor(body, rig);
   const auto fly = [&] {
     return Act(actor, 1)

@@ -1,3 +1,4 @@
+#include "board/state/object_names.h"
 #include "engine/graphics/shapes.h"
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
@@ -24,11 +25,12 @@ int SectionOf(const Object& part) {
   return part.parent()->Get<buttonImageSet>()->startLevel / buttonImageSet::kLevels;
 }
 
-void AddLevelButton(Object& parent, int level, Vec2 position) {
+butttonAnimation& AddLevelButton(Object& parent, int level, Vec2 position) {
   Object& root = parent.AddChild(std::to_string(level), position);
   auto& button = root.Add<butttonAnimation>();
   root.Add<Button>(Vec2{68, 68}, [&button] { button.ButtonSendMessage(); });
-  button.thisButton = AddSprite(root, "Button", "ui/map/levels/top_row_locked").object();
+  button.thisButton =
+      AddSprite(root, std::string(names::kLevelButton), "ui/map/levels/top_row_locked").object();
   button.levelText =
       AddLabel(root, "number", root.name, OutlinedText(level < 100 ? 27 : 22), {0, 1});
   button.star01 = AddIcon(root, "star", {-22, 28}, 26).SetLocalRotation(22).SetActive(false);
@@ -37,12 +39,17 @@ void AddLevelButton(Object& parent, int level, Vec2 position) {
   button.star01->name = "star1";
   button.star02->name = "star2";
   button.star03->name = "star3";
+  return button;
 }
 
 void BuildButtons(Object& buttons) {
   const int section = SectionOf(buttons);
-  int level = section * buttonImageSet::kLevels;
-  for (const Vec2& stop : Route(section).stops) AddLevelButton(buttons, ++level, stop);
+  const std::vector<Vec2> stops = Route(section).stops;
+  const std::vector<float> leans = MarkerLeans(section);
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    const int level = section * buttonImageSet::kLevels + static_cast<int>(i) + 1;
+    AddLevelButton(buttons, level, stops[i]).markerLean = leans[i];
+  }
 }
 
 void NameButtonPictures(MapBubbtonTextureChange& hub) {
@@ -71,7 +78,10 @@ buttonImageSet& AddSection(Object& map, int index, MapBubbtonTextureChange& hub)
 }
 
 Dogpath& AddMarker(Object& map) {
-  Object& marker = AddSprite(map, "marker", "ui/map/marker").object().SetSortLayer(kSortLauncher);
+  Object& marker = AddSprite(map, "marker", "ui/map/marker")
+                       .SetSize(kMarkerSize)
+                       .object()
+                       .SetSortLayer(kSortLauncher);
   auto& face = marker.Add<DrawImage>();
   face.rawPicTexture = AddSprite(marker, "face", "", {0, 11}).SetSize({57, 51});
   face.DogTexture = "figures/stills/fox_head";

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/motion/path.h"
+#include "ui/map/level_button.h"
 #include "ui/map/map_section.h"
 
 namespace tavrinel {
@@ -78,7 +79,51 @@ std::vector<Vec2> Bends(int section) {
   return bends;
 }
 
+/// The distance from a point to the segment from a to b.
+float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
+  const Vec2 along = b - a;
+  const float share = std::clamp(glm::dot(point - a, along) / glm::dot(along, along), 0.0f, 1.0f);
+  return glm::distance(point, a + along * share);
+}
+
+/// Whether the marker, leaning so on a button, comes near the number of a button that far off.
+bool Hides(float lean, Vec2 offset) {
+  // A number takes a circle of this radius; the marker a round head over the whole bob, and a
+  // narrow point down to its button.
+  constexpr float kNumber = 21;
+  constexpr float kHead = kMarkerSize.x / 2;
+  constexpr float kPoint = 12;
+  constexpr float kHeadRise = butttonAnimation::kMarkerRise + kMarkerSize.y / 2 - kHead;
+  constexpr float kPointRise = butttonAnimation::kMarkerRise - kMarkerSize.y / 2;
+  const Vec2 up = Direction(90 + lean);
+  const Vec2 head = up * kHeadRise;
+  return DistanceToSegment(offset, head, head + up * butttonAnimation::kMarkerBob) <
+             kHead + kNumber ||
+         DistanceToSegment(offset, up * kPointRise, head) < kPoint + kNumber;
+}
+
 }  // namespace
+
+std::vector<float> MarkerLeans(int section) {
+  constexpr std::array<float, 7> kLeans{0, 15, -15, 30, -30, 45, -45};
+  std::vector<Vec2> near;
+  for (int other = std::max(section - 1, 0); other <= std::min(section + 1, kMapSections - 1);
+       ++other) {
+    for (const Vec2& stop : Route(other).stops) {
+      near.push_back(stop + Vec2{0, kSectionSize.y * static_cast<float>(other - section)});
+    }
+  }
+  std::vector<float> leans;
+  for (const Vec2& stop : Route(section).stops) {
+    const auto clear = [&](float lean) {
+      return std::ranges::none_of(
+          near, [&](Vec2 other) { return other != stop && Hides(lean, other - stop); });
+    };
+    const auto found = std::ranges::find_if(kLeans, clear);
+    leans.push_back(found == kLeans.end() ? 0 : *found);
+  }
+  return leans;
+}
 
 Route::Route(int section) {
   const float end = kSectionSize.y / 2;

@@ -20,4 +20,12 @@ struct Route {
   std::vector<Vec2> stops;
 };
 
+/// The picture of the map marker: a pin whose round head holds a face.
+inline constexpr Vec2 kMarkerSize{76, 92};
+
+/// How far the marker leans on each of a section's buttons, for `butttonAnimation::markerLean`.
+/// It stands upright where it can, and else leans as little as it must to hide no other button's
+/// number, while its point stays on its own button.
+std::vector<float> MarkerLeans(int section);
+
 }  // namespace tavrinel

@@ -63,11 +63,9 @@ void AddExitPrompt(const InterfaceParts& parts) {
                                 {.heading = "Leave the Level?",
                                  .size = {400, 420},
                                  .on_close = parts.Call(&Layer::gameexitcontinue),
-                                 .dimmed = true,
                                  .sort_layer = kSortPanels + 20});
-  // The back key opens it over the bare board; the drawer has dimmed that already.
-  panel.Add<WhenShown>(
-      [&layer, &dimmer = *panel.Child("dimmer")] { dimmer.SetActive(!IsPanelOpen(layer.planBG)); });
+  // No dimmer of its own: the back key opens it over the bare board, the drawer's exit over the
+  // dimmed one. It takes every press all the same.
   const auto prompt = [&](const char* name, const char* picture, const char* words) -> Object& {
     Object& page = panel.AddChild(name);
     kit::AddIllustration(page, picture, {0, 72}, 130);

@@ -3,6 +3,7 @@
 #include "board/aids/camera_adjust.h"
 #include "board/pieces/turning_board.h"
 #include "board/play/bubble_manager.h"
+#include "board/state/object_names.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
@@ -62,7 +63,7 @@ void PreloadPlayPictures() {
 void BuildPlayScene(Object& root) {
   PreloadPlayPictures();
   AddCamera(root);
-  Object& controller = root.AddChild("Controller");
+  Object& controller = root.AddChild(std::string(names::kController));
   controller.tag = "BallController";
   auto& board = controller.Add<BubbleManager>();
 

@@ -1,6 +1,7 @@
 #include "board/decor/background.h"
 #include "board/decor/ceiling.h"
 #include "board/play/bubble_manager.h"
+#include "board/state/object_names.h"
 #include "board/state/sort_layers.h"
 #include "engine/graphics/sprite.h"
 #include "scenes/effects/layers.h"
@@ -75,9 +76,9 @@ void BuildScenery(Object& root, BubbleManager& board) {
   AddEnergyField(root, board.links);
   AddRewardGlow(root, board.links);
 
-  root.AddChild("FireworkChani", {-360, 330});
-  root.AddChild("FireworkChani2", {360, 130});
-  root.AddChild("FireWork1", {0, 170});
+  root.AddChild(std::string(names::kFireworksRight), {-360, 330});
+  root.AddChild(std::string(names::kFireworksLeft), {360, 130});
+  root.AddChild(std::string(names::kFireworksMiddle), {0, 170});
 }
 
 }  // namespace tavrinel

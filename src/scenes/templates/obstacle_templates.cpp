@@ -1,6 +1,7 @@
 #include "board/pieces/layers.h"
 #include "board/pieces/obstacles.h"
 #include "board/state/g.h"
+#include "board/state/object_names.h"
 #include "board/state/sort_layers.h"
 #include "engine/graphics/sprite.h"
 #include "engine/motion/animation.h"
@@ -14,9 +15,10 @@ namespace tavrinel {
 namespace {
 
 void BuildSchemeWall(Object& root) {
-  Object& plank =
-      AddSprite(root.AddChild("setOne"), "muban", "pieces/wall_plank", {0, 0}, 1).object();
-  Object& solid = plank.AddChild("child").SetLayer(kReflectorLayer);
+  Object& plank = AddSprite(root.AddChild(std::string(names::kSchemeHolder)),
+                            std::string(names::kSchemePlank), "pieces/wall_plank", {0, 0}, 1)
+                      .object();
+  Object& solid = plank.AddChild(std::string(names::kPart)).SetLayer(kReflectorLayer);
   solid.Add<BoxCollider>(Vec2{72, 30});
   solid.Add<ShcemeCollider>();
 
@@ -38,7 +40,7 @@ Object& AddSails(Object& root, std::string name, const std::vector<float>& arms)
 
 /// "child" turns and reflects; "child2" is the still copy that falls.
 void BuildWindmill(Object& root, const std::vector<float>& arms) {
-  Object& sails = AddSails(root, "child", arms);
+  Object& sails = AddSails(root, std::string(names::kPart), arms);
   for (const auto& part : sails.children()) {
     part->SetLayer(kReflectorLayer);
     if (part->name == "hub") {
@@ -52,13 +54,14 @@ void BuildWindmill(Object& root, const std::vector<float>& arms) {
   sails.Add<WindmillControl>();
   RotateTo(sails, -360, -360 / WindmillControl::kSpin).SetEase(Ease::kLinear).SetLoops(kForever);
 
-  AddSails(root, "child2", arms).SetActive(false).SetScale(0.5f);
+  AddSails(root, std::string(names::kStillPart), arms).SetActive(false).SetScale(0.5f);
 }
 
 /// It covers its own cell and the one at -x.
 void BuildBounceBoard(Object& root) {
   const Vec2 middle{-G::radius, 0};
-  Object& picture = AddSprite(root, "child", "pieces/bounce_board", middle, 1).object();
+  Object& picture =
+      AddSprite(root, std::string(names::kPart), "pieces/bounce_board", middle, 1).object();
   picture.SetScale(BounceControl::kRestingScale);
   root.AddChild("pad", middle)
       .SetLayer(kReflectorLayer)
@@ -78,7 +81,8 @@ void BuildEnergyTube(Object& root, bool left_track) {
       .SetSortLayer(kSortShot + 1);
 
   // It must have a shot from below a whole flight step before that would park on the lowest cell.
-  auto& mouth = root.AddChild("EnergyCon", {42 * side, -78}).Add<EnergyMoveControl>();
+  auto& mouth =
+      root.AddChild(std::string(names::kEnergyMouth), {42 * side, -78}).Add<EnergyMoveControl>();
   mouth.Size = 56;
   mouth.leftTrack = left_track;
   mouth.moveCenter = root;
@@ -88,7 +92,8 @@ void BuildEnergyTube(Object& root, bool left_track) {
 /// The beam spans the three cells up to the receiver.
 void BuildLaserEmitter(Object& root) {
   root.Add<Sprite>("pieces/laser_emitter", 1);
-  Object& beam = root.AddChild("schemeLight", {4 * G::radius, 0}).SetLayer(kLaserLayer);
+  Object& beam =
+      root.AddChild(std::string(names::kLaserBeam), {4 * G::radius, 0}).SetLayer(kLaserLayer);
   beam.Add<BoxCollider>(Vec2{6 * G::radius, 10}).SetTrigger(true);
   beam.Add<LaserControl>();
   AddSprite(beam, "glow", "pieces/laser_beam", {0, 0}, -1);

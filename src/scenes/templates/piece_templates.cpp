@@ -3,6 +3,7 @@
 #include "board/pieces/rope.h"
 #include "board/pieces/score_pop.h"
 #include "board/rules/board_rules.h"
+#include "board/state/object_names.h"
 #include "board/state/sort_layers.h"
 #include "board/state/template_paths.h"
 #include "engine/core/random.h"
@@ -39,7 +40,9 @@ void RegisterLivelyPieces() {
   for (const LivelyPiece& piece : pieces) {
     RegisterPiece(piece.type, [piece](Object& root) {
       root.Add<Sprite>(piece.picture);
-      AddSprite(root, "child", piece.overlay, {0, 0}, 1).object().Add<IdleMotion>(piece.motion);
+      AddSprite(root, std::string(names::kPart), piece.overlay, {0, 0}, 1)
+          .object()
+          .Add<IdleMotion>(piece.motion);
     });
   }
   RegisterPiece(kSubBoardPivot, [](Object& root) { root.Add<Sprite>("bubbles/bubble_15"); });
@@ -66,7 +69,7 @@ void BuildRope(Object& root) {
   constexpr int kLinks = 8;
   root.Add<RigidBody>().SetKinematic(true);
   for (int i = 1; i <= kLinks; ++i) {
-    root.AddChild(i == kLinks ? "chainlast" : "chain", {0, -33})
+    root.AddChild(i == kLinks ? std::string(names::kRopeEnd) : "chain", {0, -33})
         .Add<RigidBody>()
         .SetMass(10)
         .SetGravityScale(30)

@@ -1,6 +1,7 @@
 #include "board/play/bubble_manager.h"
 #include "board/play/effects.h"
 #include "board/state/g.h"
+#include "board/state/object_names.h"
 #include "board/state/template_paths.h"
 #include "engine/graphics/shapes.h"
 #include "engine/motion/animation.h"
@@ -57,7 +58,7 @@ Object& AddGift(Object& host) {
   AddLabel(gift, "text", "A gift for you!", kit::GoldText(68), {0, 290});
   AddParticles(gift, "confetti", fx::Confetti(50, 1300), {0, 130});
   InstantiateUnder(templates::ParticleExamples(G::effect_colorboom),
-                   gift.AddChild("GuideImage", {0, 140}).SetScale(1.3f));
+                   gift.AddChild(std::string(names::kGift), {0, 140}).SetScale(1.3f));
   return gift;
 }
 

@@ -3,7 +3,7 @@
 #include "board/state/reset.h"
 #include "engine/backend/platform.h"
 #include "engine/core/log.h"
-#include "engine/storage/files.h"
+#include "engine/graphics/pictures.h"
 
 namespace tavrinel {
 namespace {
@@ -28,8 +28,7 @@ void MoreAppsHandler::AddStaticList() {
   const ItemLoader* loader = object().Get<ItemLoader>();
   if (!loader) return;
   for (const Settings::App& app : loader->AndroidApps) {
-    list->AddItem(
-        {DecodePicture(ReadFile(app.icon).value_or("")), app.name, getBtnAction(app.pkg)});
+    list->AddItem({LoadPictureFile(app.icon), app.name, getBtnAction(app.pkg)});
   }
   ShowButtonOnceFilled();
   Invoke(0.1f, [this] { object().Remove<ItemLoader>(); });

@@ -52,8 +52,10 @@ void PromotionCache::Store(const std::string& text) const {
 }
 
 bool PromotionCache::StoredOnAnotherDay() const {
-  const int today = calendar().Now().DayOfYear();
-  return prefs().GetInt(day_key, today) != today;
+  // Only a fetch writes the day, so a day that is missing must not read as today: a cache kept
+  // beside a store that was set aside would never be fetched again.
+  constexpr int kNoDay = 0;
+  return prefs().GetInt(day_key, kNoDay) != calendar().Now().DayOfYear();
 }
 
 Routine PromotionCache::Fetch(std::string url, std::optional<std::string>* text) const {
@@ -85,7 +87,14 @@ Routine PromotionCache::DownloadIcon(std::string icon, bool* success) const {
   *success = false;
   const std::string file = GetImagePath(icon);
   const std::string server = settings().promotion.icon_server_url;
-  if (file.empty() || server.empty()) co_return;
+  if (file.empty()) {
+    // It counts as a failed download, but nothing was asked of the server, and the log says so.
+    constexpr std::size_t kLongestQuote = 64;
+    LogError("{}The icon name {:?} is refused: it is no plain file name, or that of another file",
+             log_prefix, std::string_view(icon).substr(0, kLongestQuote));
+    co_return;
+  }
+  if (server.empty()) co_return;
 
   WebRequest request(server + "/image/" + PercentEncode(icon));
   co_await request.Send();

@@ -29,6 +29,7 @@ struct PromotionCache {
   std::optional<MoreAppsDescriptor> Load() const;
   /// Caches a descriptor's text as that of today.
   void Store(const std::string& text) const;
+  /// Whether the descriptor was written on another day than today, or on no day that is known.
   bool StoredOnAnotherDay() const;
   /// Fills `text` with the descriptor as it came from the server, unless the request fails.
   Routine Fetch(std::string url, std::optional<std::string>* text) const;

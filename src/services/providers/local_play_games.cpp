@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/pictures.h"
 #include "engine/parse_integer.h"
-#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "services/settings.h"
 
@@ -25,7 +25,7 @@ int IndexOf(const std::string& achievement) {
 }
 
 UserProfile ProfileOf(const Settings::Friend& person) {
-  return {person.name, person.name, DecodePicture(ReadFile(person.picture).value_or(""))};
+  return {person.name, person.name, LoadPictureFile(person.picture)};
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 namespace tavrinel {
 namespace {
 
-constexpr float kMarkerRise = 72;
-constexpr float kMarkerBob = 15;
 constexpr float kBeat = 0.5f;
 
 MapBubbtonTextureChange& Map() { return *MapBubbtonTextureChange::Instance; }
@@ -81,7 +79,7 @@ void butttonAnimation::ButtonSendMessage() {
 
 Vec2 butttonAnimation::MarkerPlace() const {
   const Affine& map = Map().dogBoard->parent()->world();
-  return map.InversePoint(object().position()) + Vec2{0, kMarkerRise};
+  return map.InversePoint(object().position()) + MarkerUp() * kMarkerRise;
 }
 
 void butttonAnimation::BecomeCurrent() {
@@ -94,8 +92,10 @@ void butttonAnimation::BecomeCurrent() {
 
   Object& marker = *Map().dogBoard;
   KillTweens(marker);
-  marker.SetLocalPosition(MarkerPlace());
-  MoveBy(marker, {0, kMarkerBob}, kBeat).SetEase(Ease::kLinear).SetLoops(kForever, Loop::kYoyo);
+  marker.SetLocalPosition(MarkerPlace()).SetLocalRotation(markerLean);
+  MoveBy(marker, MarkerUp() * kMarkerBob, kBeat)
+      .SetEase(Ease::kLinear)
+      .SetLoops(kForever, Loop::kYoyo);
 }
 
 void butttonAnimation::StopPulse() {

@@ -9,6 +9,8 @@
 namespace tavrinel {
 namespace {
 
+/// The finger's step is in logical screen units, 792 across, and the map's in interface units, 480
+/// across: 0.6 of a step (0.6 x 792 / 480 is about 1) keeps the map under the finger.
 constexpr float kMapUnitsPerStep = 0.6f;
 constexpr float kGlideKept = 0.8f;
 

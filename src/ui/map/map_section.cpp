@@ -3,6 +3,7 @@
 #include "board/state/commondata.h"
 #include "board/state/g.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/visibility.h"
 #include "ui/map/level_button.h"
@@ -37,7 +38,8 @@ void buttonImageSet::SetImage() {
 void buttonImageSet::LevelstateChange() {
   for (int level = startLevel; buttonsTemp && level <= endLevel; ++level) {
     const auto* pictures = mapControl->PicturesOf(level);
-    const Object* button = buttonsTemp->Child(std::to_string(level) + "/Button");
+    const Object* button =
+        buttonsTemp->Child(std::to_string(level) + "/" + std::string(names::kLevelButton));
     if (!pictures || !button) continue;
     const bool locked = level > mapControl->nextLevel;
     button->Get<Sprite>()->SetPicture((*pictures)[locked ? 1 : 0]);

@@ -46,6 +46,7 @@ void Dogpath::DogMove() {
   KillTweens(object());
   if (const butttonAnimation* end = butttonAnimation::Of(FollowingLevel())) {
     LocalMoveTo(object(), end->MarkerPlace(), seconds).SetEase(Ease::kLinear);
+    RotateTo(object(), end->markerLean, seconds).SetEase(Ease::kLinear);
   }
   Invoke(seconds, [this] { complete(); });
 }

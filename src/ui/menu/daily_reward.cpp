@@ -43,7 +43,7 @@ void PanelDailyReward::Reward() {
   PlayClick();
   rewardBtn->SetActive(false);
   today_->Get<Animation>()->Play("DailyAward");
-  today_->Child("Sprite")->SetActive(true);
+  if (Object* tick = today_->Child("Sprite")) tick->SetActive(true);
 
   GameDataManager& data = *GameDataManager::Instance();
   data.AddCoinNumber(CoinsOf(data.getRewardTime()));

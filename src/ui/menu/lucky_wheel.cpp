@@ -1,6 +1,8 @@
 #include "ui/menu/lucky_wheel.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "board/state/audio_manager.h"
 #include "board/state/commondata.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr const char* kDateKey = "LuckyDay";
 constexpr const char* kSpinsKey = "DayIsLucky";
+/// 0, or the prize of a spin paid for that has not yet paid out; 1 for one left by an older
+/// game, which drew where it stops only once the wheel slowed.
 constexpr const char* kOwedKey = "OwedSpin";
 
 /// Counterclockwise from the bottom of the wheel.
@@ -41,6 +45,34 @@ int SpinsToday() {
 
 float RandomAngle() { return static_cast<float>(rng().Range(-180, 180)); }
 
+/// An angle read from -180 up to 180.
+float Normalized(float degrees) { return degrees - 360 * std::floor((degrees + 180) / 360); }
+
+/// One frame of the slowing phase, after the arrow has shown `angle`: it gives up a degree a frame
+/// after each 30 degrees. Tells whether the arrow has come to rest.
+bool SlowDown(float& angle, float& speed, float& last_slowdown) {
+  angle += speed;
+  if (angle - last_slowdown > kDegreesPerSlowdown) {
+    speed -= 1;
+    last_slowdown = angle;
+  }
+  return speed <= 0;
+}
+
+/// The prize of a spin whose slowing phase begins at `start`: the same frames, run at once.
+int PrizeFrom(float start) {
+  float angle = start;
+  float speed = kFullSpeed;
+  float last_slowdown = start;
+  float shown = start;
+  do {
+    shown = angle;
+  } while (!SlowDown(angle, speed, last_slowdown));
+  return LuckySpin::PrizeAt(Normalized(-shown));
+}
+
+bool IsPrize(int coins) { return std::ranges::find(kPrizes, coins) != kPrizes.end(); }
+
 void PayPrize(int coins) {
   prefs().SetInt(kOwedKey, 0);
   GameDataManager::Instance()->AddCoinNumber(coins);
@@ -58,7 +90,8 @@ int LuckySpin::PrizeAt(float degrees) {
 }
 
 void LuckySpin::SettleOwedSpin() {
-  if (prefs().GetInt(kOwedKey) != 0) PayPrize(PrizeAt(RandomAngle()));
+  const int owed = prefs().GetInt(kOwedKey);
+  if (owed != 0) PayPrize(IsPrize(owed) ? owed : PrizeAt(RandomAngle()));
 }
 
 void LuckySpin::Spin() {
@@ -70,9 +103,12 @@ void LuckySpin::Spin() {
   isStop = false;
   isRotation = true;
   nowTime = game_clock().now();
+  // Where it stops is drawn now and kept with the price, so that leaving the wheel early changes
+  // nothing of the prize.
+  SaveAnge = RandomAngle();
   data.AddCoinNumber(-spins * kPriceStep);
   prefs().SetInt(kSpinsKey, spins + 1);
-  prefs().SetInt(kOwedKey, 1);
+  prefs().SetInt(kOwedKey, PrizeFrom(SaveAnge));
   LabelOf(*MyCoin, "num").SetNumber(data.getCoinCountNumber());
   HidePanel();
 }
@@ -82,14 +118,9 @@ void LuckySpin::Update() {
   if (!isStop && game_clock().now() - nowTime > kFullSpeedTime) BeginSlowing();
 
   ArrowIcon->SetLocalRotation(-arengeSpeed);
-  arengeSpeed += addSpeed;
-  if (!isStop) return;
-
-  if (arengeSpeed - startArenge > kDegreesPerSlowdown) {
-    addSpeed -= 1;
-    startArenge = arengeSpeed;
-  }
-  if (addSpeed <= 0) {
+  if (!isStop) {
+    arengeSpeed += addSpeed;
+  } else if (SlowDown(arengeSpeed, addSpeed, startArenge)) {
     isRotation = false;
     ResultLastTurtable();
   }
@@ -97,13 +128,10 @@ void LuckySpin::Update() {
 
 void LuckySpin::BeginSlowing() {
   isStop = true;
-  startArenge = arengeSpeed = RandomAngle();
+  startArenge = arengeSpeed = SaveAnge;
 }
 
-void LuckySpin::ResultLastTurtable() {
-  const float turned = ArrowIcon->local_rotation();
-  GetRandomArenge(turned - 360 * std::floor((turned + 180) / 360));
-}
+void LuckySpin::ResultLastTurtable() { GetRandomArenge(Normalized(ArrowIcon->local_rotation())); }
 
 void LuckySpin::GetRandomArenge(float n) {
   AudioManager::Instance()->PlaySound("lean_coin");

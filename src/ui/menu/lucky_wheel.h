@@ -48,6 +48,8 @@ class LuckySpin : public Component {
   float arengeSpeed = 0;
   float addSpeed = 0;
   float startArenge = 0;
+  /// The angle at which it begins to slow, drawn when the spin is paid for.
+  float SaveAnge = 0;
   Timer hiding_;
 };
 

@@ -158,9 +158,9 @@ void MainMenu::OfferRating() {
 }
 
 void MainMenu::Rate_me() {
-  platform().OpenUrl(settings().store_page);
+  // A store page that did not open was not rated: the prompt comes back at its next level.
+  if (platform().OpenUrl(settings().store_page)) prefs().SetInt(kRatedKey, 1);
   Commondata::rate_is_loading = false;
-  prefs().SetInt(kRatedKey, 1);
   Commondata::UI_panel_show = false;
 }
 

@@ -5,6 +5,7 @@
 #include "board/play/bubble_manager.h"
 #include "board/state/commondata.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
 #include "engine/motion/animation.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
@@ -66,7 +67,8 @@ void PanelGuide::GiveRainbows() {
   HidePanel(planeGuideBack);
   frame->SetActive(false);
   panleGive->SetActive(true);
-  colorBall = panleGive->Child("GuideImage");
+  colorBall = panleGive->Child(names::kGift);
+  if (!colorBall) return complete();
   MoveTo(*colorBall, manager.flight.GetShooterPosition() + Vec2{0, 10}, 1.2f)
       .SetDelay(1)
       .SetEase(Ease::kLinear)

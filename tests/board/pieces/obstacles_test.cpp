@@ -1,3 +1,5 @@
+#include "board/pieces/obstacles.h"
+
 #include "board/pieces/fall_effect.h"
 #include "board/pieces/layers.h"
 #include "board/pieces/piece_fixture.h"
@@ -197,6 +199,30 @@ TEST_F(ObstaclesTest, LaserBurnsWhatFallsButNeitherMonstersNorBubblesInTheirCell
     EXPECT_EQ(falling == nullptr, type != kBear) << type;
   }
   EXPECT_EQ(wheel.Count(), 5);
+}
+
+TEST_F(ObstaclesTest, LaserBurnsWhatFallsThroughItSeenOrNot) {
+  // In view, just above the screen, and far above it.
+  for (const float beam : {300.0f, 1000.0f, 1400.0f}) {
+    SCOPED_TRACE(beam);
+    NewGame();
+    Open({RowsWith(kLevelLaser)});
+    Object& emitter = At(8, 3)->object();
+    emitter.SetPosition({emitter.position().x, beam});
+    board().costCoin = true;  // the pots take what falls in
+    const Ref<Bubble> falling = board().factory.GetOneBubbleAtPosition({0, beam + 40}, Color1);
+    falling->object().Add<FallEffect>();
+    float lowest = beam + 40;
+    robot::RunUntil(
+        [&] {
+          if (falling) lowest = std::min(lowest, falling->position().y);
+          return !falling;
+        },
+        6);
+    EXPECT_FALSE(falling);
+    EXPECT_GT(lowest, beam - 100);
+    EXPECT_EQ(Commondata::current_Fraction, 0);
+  }
 }
 
 TEST_F(ObstaclesTest, TubeTakesEveryShotAtItsMouthAndSendsItOnUpward) {

@@ -67,6 +67,29 @@ TEST_F(RefereeTest, AReplayPaysOnlyForMoreStarsAndPlayingAgainGivesAHeart) {
   }
 }
 
+TEST_F(RefereeTest, OnlyAnAttemptThatTookAHeartGivesOneBack) {
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    bool shoots;
+  } cases[] = {{"a board with nothing on it is won at once", {"-"}, false},
+               {"a board won by a shot", kPair, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewGame();
+    GameDataManager& data = *GameDataManager::Instance();
+    data.AddHeartNumber(-2);
+    Load({.rows = c.rows, .type = kTopRow, .goal = 11});
+    if (c.shoots) {
+      WaitUntilReady();
+      Fire(90, 2);
+    }
+    ASSERT_TRUE(robot::RunUntil(Won));
+    EXPECT_EQ(board().costCoin, c.shoots);
+    EXPECT_EQ(data.getHeartNumber(), 3);
+  }
+}
+
 TEST_F(RefereeTest, ThreeContinuesOfFiveShotsAndThenTheLoss) {
   Open({.rows = {"1 31 31 31 31 32 31"}, .shots = 1});
   Fire(90);

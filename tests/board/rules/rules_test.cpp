@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/pieces/obstacles.h"
 #include "board/pieces/turning_board.h"
 #include "board/state/game_data_manager.h"
 #include "engine/audio/audio.h"
@@ -64,6 +65,7 @@ const Case kCases[] = {
   {"a big cage is one rescue", {"1 57 57", "- 57 56 57", "- 57 57"}, {3, 0}, 14, {"1"}, 0, 1},
   {"a middle cage is one rescue", {"1 1 1", "- 58 58", "- 55", "- 2"}, {2, 0}, 14, {"1 1 1"}, 150, 1},
   {"a middle cage at the wall of an odd row goes whole from its animal", {"31 31 31", "58 58 31", "55"}, {3, 1}, 14, {"31 31 31", "- - 31"}, 0, 1},
+  {"an energy core is a plain piece outside its own board", {"2 2", "- 50"}, {1, 2}, 2, {}, 300 + 200},
   {"dropped animals are rescued", {"2 2", "51 58 58", "- 55"}, {1, 2}, 2, {}, 300 + 4 * 200, 2},
 };
 // clang-format on
@@ -166,7 +168,7 @@ TEST_F(RulesTest, ALaserLosesItsBeamWithEitherEnd) {
   const Bubble* emitter = board()._grid.Get(1, 1);
   ASSERT_TRUE(emitter);
   EXPECT_EQ(emitter->type, Color91);
-  EXPECT_FALSE(emitter->object().Child("schemeLight"));
+  EXPECT_TRUE(FindComponents<LaserControl>().empty());
   EXPECT_FALSE(board()._grid.Get(1, 5));
 
   Land({1, 2}, kRowShot);

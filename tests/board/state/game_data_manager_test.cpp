@@ -1,5 +1,7 @@
 #include "board/state/game_data_manager.h"
 
+#include <algorithm>
+
 #include "board/state/g.h"
 #include "engine/core/calendar.h"
 #include "engine/storage/preferences.h"
@@ -59,6 +61,38 @@ TEST_F(Progress, ADamagedClockStartsNow) {
     calendar().Advance(600);
     data_.getSurplusTime();
     EXPECT_EQ(data_.getHeartNumber(), 5) << clock;
+  }
+}
+
+TEST_F(Progress, AStartThatHasNotComeYetStartsNowSoTheHeartsNeverStall) {
+  // Three hearts, the clock started at `kStart`, then the clock moves.
+  constexpr DateTime kStart{2026, 3, 20, 12, 0, 0};
+  struct Case {
+    const char* what;
+    std::int64_t seconds_on;
+    DateTime moment;
+    int left;
+    int hearts;
+  };
+  const Case cases[] = {{"put back an hour", -3600, kStart, 1200, 3},
+                        {"put back a day", -86400, kStart, 1200, 3},
+                        {"unchanged", 0, kStart, 1200, 3},
+                        {"a second short", 599, kStart, 601, 3},
+                        {"ten minutes on", 600, kStart, 0, 4},
+                        {"another month", 0, {2026, 4, 1, 12, 0, 0}, 0, 5},
+                        {"a year on, earlier in the month", 0, {2027, 3, 10, 12, 0, 0}, 1200, 3},
+                        {"a year on, later in the month", 0, {2027, 3, 25, 12, 0, 0}, -431400, 4}};
+  for (const Case& c : cases) {
+    calendar().Set(kStart);
+    data_.setHeartNumber(5);
+    data_.AddHeartNumber(-2);
+    calendar().Set(c.moment);
+    calendar().Advance(c.seconds_on);
+    EXPECT_EQ(data_.getSurplusTime(), c.left) << c.what;
+    EXPECT_EQ(data_.getHeartNumber(), c.hearts) << c.what;
+    calendar().Advance(600);
+    data_.getSurplusTime();
+    EXPECT_EQ(data_.getHeartNumber(), std::min(c.hearts + 1, 5)) << c.what << ", ten minutes later";
   }
 }
 

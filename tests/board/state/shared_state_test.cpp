@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+
 #include "board/state/commondata.h"
 #include "board/state/d.h"
 #include "board/state/g.h"
@@ -7,6 +10,7 @@
 #include "board/state/singleton.h"
 #include "engine/engine.h"
 #include "support/log_capture.h"
+#include "support/paths.h"
 
 namespace tavrinel {
 namespace {
@@ -48,7 +52,25 @@ TEST(SharedState, AResetGivesBackTheFirstValues) {
   ResetGameState();
   EXPECT_EQ(Commondata::level_number, 1);
   EXPECT_TRUE(Commondata::game_is_first_loading);
+  EXPECT_TRUE(Commondata::state == CommonState{});
   EXPECT_EQ(G::rows, 250);
+}
+
+// A field kept in `Commondata` itself, rather than in its `state`, would outlive a reset.
+TEST(SharedState, CommondataHoldsOnlyNamesForTheFieldsOfItsState) {
+  std::ifstream header(SourceDir() / "src/board/state/commondata.h");
+  const std::regex name_for_field(R"(\s*inline static \w+& (\w+) = state\.\1;)");
+  bool inside = false;
+  int names = 0;
+  for (std::string line; std::getline(header, line);) {
+    if (line.starts_with("struct Commondata {")) inside = true;
+    if (inside && line == "};") break;
+    if (!inside || line.find("static") == std::string::npos) continue;
+    if (line.find("inline static CommonState state;") != std::string::npos) continue;
+    EXPECT_TRUE(std::regex_match(line, name_for_field)) << line;
+    ++names;
+  }
+  EXPECT_GT(names, 30);
 }
 
 TEST(Debugging, FormatsWarningsAndReportsOnlyFailedAssertions) {

@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/graphics/particles.h"
@@ -8,7 +14,10 @@
 #include "engine/graphics/software_painter.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/visibility.h"
+#include "engine/storage/files.h"
 #include "support/empty_scene.h"
+#include "support/log_capture.h"
+#include "support/paths.h"
 
 namespace tavrinel {
 namespace {
@@ -257,6 +266,73 @@ TEST(PictureBytes, RefusesWhatIsNoPictureOrTooLarge) {
     EXPECT_FALSE(DecodePicture(junk));
   }
   EXPECT_FALSE(DecodePicture(jpeg.substr(0, 170)));
+}
+
+TEST(PictureBytes, ABrokenPngIsRefusedWithoutALineOfTheLibrarysOwn) {
+  const TempDir dir;
+  Image noise(64, 64);
+  std::uint32_t seed = 1;
+  for (Pixel& p : noise.pixels) {
+    seed = seed * 1664525 + 1013904223;
+    p = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+         static_cast<std::uint8_t>(seed >> 8), 255};
+  }
+  SavePng(noise, dir.path() / "noise.png");
+  const std::string png = *ReadFile(dir.path() / "noise.png");
+  const std::size_t pixels = png.find("IDAT") + 4;
+  std::string changed = png;
+  changed[pixels + 100] ^= 1;
+  // A damaged note beside the pixels is only worth a warning.
+  std::string noted = png;
+  noted.insert(33, std::string("\0\0\0\4tEXta\0bc\0\0\0\0", 16));
+
+  for (const auto& [bytes, sound] :
+       {std::pair{png.substr(0, pixels + 200), false}, {changed, false}, {noted, true}}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DecodePicture(bytes) != nullptr, sound);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
+  ASSERT_TRUE(DecodePicture(png));
+  EXPECT_EQ(DecodePicture(png)->size(), Vec2(64, 64));
+}
+
+TEST(PictureFiles, OnlyARegularFileWithinTheLimitsOfADownloadIsRead) {
+  const TempDir dir;
+  const std::string jpeg = EncodeJpeg(Image(40, 30));
+  const std::string good = dir.Write("good.jpg", jpeg);
+  const std::string pipe = dir.path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Past the limit on bytes, though the picture itself is small.
+  const std::string padded =
+      dir.Write("padded.jpg", jpeg + std::string((4 << 20) - jpeg.size() + 1, '\0'));
+  const std::string wide = dir.Write("wide.jpg", EncodeJpeg(Image(4097, 2)));
+
+  // A pipe that nobody writes to would keep a reader waiting until this gives up on it.
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+  });
+  const std::pair<std::string, const char*> refused[] = {
+      {pipe, "no regular file"},
+      {"/dev/zero", "no regular file"},
+      {dir.path().string(), "no regular file"},
+      {(dir.path() / "missing.jpg").string(), "cannot be read"},
+      {padded, "larger than 4 MiB"},
+      {wide, "no picture of at most 4096 pixels a side"}};
+  for (const auto& [file, why] : refused) {
+    const LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(LoadPictureFile(file)) << file;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250)) << file;
+    EXPECT_TRUE(log.Has(fmt::format("The picture {} is left out: ", file)) && log.Has(why)) << file;
+  }
+  writer.join();
+
+  const LogCapture log;
+  EXPECT_FALSE(LoadPictureFile(""));
+  ASSERT_TRUE(LoadPictureFile(good));
+  EXPECT_EQ(LoadPictureFile(good)->size(), Vec2(40, 30));
+  EXPECT_FALSE(log.Has("left out"));
 }
 
 TEST_F(Drawing, ParticlesFlyLiveOutTheirLivesAndTakeTheirObjectAlong) {

@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/parse_integer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "faulty_disk.h"
 #include "support/log_capture.h"
 #include "support/paths.h"
 
@@ -20,11 +22,29 @@ class Storage : public testing::Test {
   EngineOptions Options() const { return {.data_dir = dir_.path()}; }
   std::filesystem::path Store() const { return dir_.path() / Preferences::kFileName; }
 
-  void Execute(const char* sql) const {
+  void Execute(const char* sql) const { Execute(Store(), sql); }
+
+  static void Execute(const std::filesystem::path& store, const char* sql) {
     sqlite3* database = nullptr;
-    sqlite3_open(Store().c_str(), &database);
+    sqlite3_open(store.c_str(), &database);
     EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
+  }
+
+  /// The coins in the file, as another program reads them.
+  static int StoredCoins(const std::filesystem::path& folder) {
+    sqlite3* database = nullptr;
+    const std::string store = (folder / Preferences::kFileName).string();
+    sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    std::string coins;
+    const auto keep = [](void* to, int, char** values, char**) {
+      *static_cast<std::string*>(to) = values[0];
+      return 0;
+    };
+    sqlite3_exec(database, "SELECT value FROM preferences WHERE key = 'coins'", keep, &coins,
+                 nullptr);
+    sqlite3_close(database);
+    return ParseInteger(coins).value_or(-1);
   }
 
   TempDir dir_;
@@ -96,7 +116,7 @@ TEST_F(Storage, EachDamagedStoreIsSetAsideUntouched) {
   EXPECT_EQ(Preferences(dir_.path()).GetInt("coins"), 9);
 }
 
-TEST_F(Storage, AFailedSaveWritesNothingAndGoesAgainWithTheNextChange) {
+TEST_F(Storage, AFailedSaveWritesNothingAndGoesAgain) {
   Engine engine(Options());
   Execute(
       "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'second' "
@@ -114,6 +134,118 @@ TEST_F(Storage, AFailedSaveWritesNothingAndGoesAgainWithTheNextChange) {
   prefs().SetInt("third", 3);
   engine.Frame();
   EXPECT_EQ(Preferences(dir_.path()).GetInt("second"), 2);
+}
+
+TEST_F(Storage, AStoreThatCannotBeWrittenIsShownAsLastSavedAndLeftAlone) {
+  struct Case {
+    const char* name;
+    DiskFault fault;
+    const char* how_it_was_left;
+  };
+  const Case cases[] = {
+      {"a full disk", DiskFault::kFull, ""},
+      {"a full disk, the store in rollback mode", DiskFault::kFull, "PRAGMA journal_mode = DELETE"},
+      {"a read-only file system", DiskFault::kReadOnly, ""},
+      {"a read-only file system, the store in rollback mode", DiskFault::kReadOnly,
+       "PRAGMA journal_mode = DELETE"},
+      {"a folder where the journal goes", DiskFault::kNone, ""},
+  };
+  FaultyDisk disk;
+  for (const Case& c : cases) {
+    const std::filesystem::path folder = dir_.path() / c.name;
+    const std::filesystem::path store = folder / Preferences::kFileName;
+    {
+      const Engine engine({.data_dir = folder});
+      prefs().SetInt("coins", 345);
+      prefs().SetInt("level", 12);
+    }
+    if (*c.how_it_was_left) Execute(store, c.how_it_was_left);
+    if (c.fault == DiskFault::kNone) std::filesystem::create_directory(store.string() + "-wal");
+    const std::optional<std::string> saved = ReadFile(store);
+
+    log_.Clear();
+    disk.Fail(c.fault);
+    {
+      Engine engine({.data_dir = folder});
+      EXPECT_EQ(prefs().GetInt("coins"), 345) << c.name;
+      EXPECT_EQ(prefs().GetInt("level"), 12) << c.name;
+      prefs().SetInt("coins", 9);
+      engine.Frame();
+      engine.Frame();
+    }
+    disk.Fail(DiskFault::kNone);
+    EXPECT_EQ(log_.Count("cannot be saved"), 1) << c.name;
+    EXPECT_EQ(ReadFile(store), saved) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(store.string() + ".damaged-1")) << c.name;
+  }
+}
+
+TEST_F(Storage, AChangeThatFailedToSaveIsSavedAsSoonAsItCanBe) {
+  /// A second program's write lock on the store.
+  class Lock {
+   public:
+    explicit Lock(const std::filesystem::path& store) {
+      sqlite3_open(store.c_str(), &database_);
+      EXPECT_EQ(sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() { Release(); }
+    void Release() {
+      sqlite3_close_v2(std::exchange(database_, nullptr));  // which ends the transaction
+    }
+
+   private:
+    sqlite3* database_ = nullptr;
+  };
+  enum class Mended { kBeforeTheNextFrame, kBeforeTheGameQuits, kWhileTheGameQuits };
+  struct Case {
+    const char* name;
+    DiskFault fault;  // or else a lock
+    Mended mended;
+  };
+  const Case cases[] = {
+      {"space freed, then a frame", DiskFault::kFull, Mended::kBeforeTheNextFrame},
+      {"space freed, then quit", DiskFault::kFull, Mended::kBeforeTheGameQuits},
+      {"lock released, then a frame", DiskFault::kNone, Mended::kBeforeTheNextFrame},
+      {"lock released, then quit", DiskFault::kNone, Mended::kBeforeTheGameQuits},
+      {"lock released while the game quits", DiskFault::kNone, Mended::kWhileTheGameQuits},
+  };
+  FaultyDisk disk;
+  for (const Case& c : cases) {
+    const std::filesystem::path folder = dir_.path() / c.name;
+    std::optional<Lock> lock;  // which outlives the game
+    std::thread releasing;
+    {
+      Engine engine({.data_dir = folder});
+      prefs().SetInt("coins", 345);
+      engine.Frame();
+      disk.Fail(c.fault);
+      if (c.fault == DiskFault::kNone) lock.emplace(folder / Preferences::kFileName);
+
+      prefs().SetInt("coins", 375);
+      engine.Frame();
+      engine.Frame();
+      EXPECT_EQ(StoredCoins(folder), 345) << c.name;
+      EXPECT_EQ(prefs().GetInt("coins"), 375) << c.name;
+
+      disk.Fail(DiskFault::kNone);
+      if (c.mended == Mended::kWhileTheGameQuits) {
+        releasing = std::thread([&lock] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          lock->Release();
+        });
+      } else if (lock) {
+        lock->Release();
+      }
+      if (c.mended == Mended::kBeforeTheNextFrame) {
+        engine.Frame();
+        EXPECT_EQ(StoredCoins(folder), 375) << c.name;
+      }
+    }
+    if (releasing.joinable()) releasing.join();
+    EXPECT_EQ(StoredCoins(folder), 375) << c.name;
+  }
 }
 
 TEST_F(Storage, TheGamePlaysOnWithoutADataFolder) {

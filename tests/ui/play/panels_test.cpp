@@ -3,6 +3,7 @@
 #include "board/state/audio_manager.h"
 #include "board/state/game_data_manager.h"
 #include "engine/backend/platform.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,20 @@ class Panels : public PlayLevelTest {
       ASSERT_LT(i, 6);
     }
     robot::Run(1);
+  }
+
+  /// The mean brightness of a band across the screen beneath the panels, 0 to 255.
+  static float BrightnessBelowThePanels() {
+    const Image frame = CaptureFrame();
+    double sum = 0;
+    int count = 0;
+    for (int y = frame.height * 8 / 10; y < frame.height * 9 / 10; ++y) {
+      for (int x = 0; x < frame.width; ++x, ++count) {
+        const Pixel& pixel = frame.at(x, y);
+        sum += (pixel.r + pixel.g + pixel.b) / 3.0;
+      }
+    }
+    return static_cast<float>(sum / count);
   }
 
   void Lose() {
@@ -108,17 +123,22 @@ TEST_F(Panels, TheSwitchesAreStoredAndCloseTheDrawer) {
   }
 }
 
-TEST_F(Panels, TheExitPromptTellsWhetherAHeartIsAtStake) {
+TEST_F(Panels, TheExitPromptTellsWhetherAHeartIsAtStakeAndDimsOnlyFromTheDrawer) {
   Open({.rows = kRows});
+  const float bare = BrightnessBelowThePanels();
   robot::PressEscape();
+  robot::Run(0.5f);
   EXPECT_TRUE(Shown("quit_prompt2") && !Shown("quit_prompt") && !Shown("planBG"));
+  EXPECT_GT(BrightnessBelowThePanels(), bare * 0.9f) << "the back key dims nothing";
   Tap("planquit/stay");
   Fire(90, 5);
   Tap("ButtonPause");
   robot::PressEscape();
   EXPECT_FALSE(Shown("planquit"));
   TapWhenReady("drawer/exit");
+  robot::Run(0.5f);
   EXPECT_TRUE(Shown("quit_prompt") && !Shown("quit_prompt2"));
+  EXPECT_LT(BrightnessBelowThePanels(), bare * 0.7f) << "the drawer's way there dims the board";
   TapWhenReady("planquit/leave");
   robot::RunFrames(1);
   EXPECT_EQ(scene().name(), "MainMenuScene");
