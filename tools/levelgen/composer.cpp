@@ -14,12 +14,12 @@ namespace tavrinel::levelgen {
 namespace {
 
 constexpr int kAttempts = 100;
-/// How far above the foot of the view an aimed animal or monster goes: low enough to show with room
-/// to spare under the top bar, high enough to take some digging.
+/// Where an animal or monster aimed at the view goes, in rows above the foot of the view: near the
+/// middle, high enough to take some digging, and low enough that a shot which adds a row does not
+/// hide it at once, for the view shows eight rows above its foot.
 constexpr int kAimAboveSettledRow = 5;
-/// The highest row above the foot of the view where an aimed one may lie: the view shows eight
-/// rows above it, and one row to spare keeps it in sight after a shot that adds a row.
 constexpr int kHighestAboveSettledRow = 7;
+constexpr int kLowestAboveSettledRow = 2;
 
 bool IsFixedColour(const Mark& mark) { return mark.role == 0 && PlainColour(mark.code) != 0; }
 
@@ -75,10 +75,11 @@ bool HoldsGoal(const Drawing& stamp) {
   });
 }
 
-/// Where a stamp goes: near `row`, and no higher than `top`.
+/// Where a stamp goes: near `row`, and between the rows `top` and `bottom`.
 struct Aim {
   int row;
   int top = 0;
+  int bottom = G::rows;
 };
 
 /// The stamps spread down the board from row 1. If `into_view`, the deepest animal or monster goes
@@ -93,7 +94,11 @@ std::vector<Aim> StampAims(const Recipe& recipe, const Level& level, bool into_v
   if (into_view && deepest_goal != recipe.stamps.rend()) {
     Aim& aim = aims[recipe.stamps.rend() - deepest_goal - 1];
     const int settled = SettledRow(level);
-    aim = {std::max(aim.row, settled - kAimAboveSettledRow), settled - kHighestAboveSettledRow};
+    const int top = settled - kHighestAboveSettledRow;
+    // A hung board fills the foot of the view, and the grid ends above it.
+    const int bottom =
+        level.header.add_type == kHungSubBoard ? G::rows : settled - kLowestAboveSettledRow;
+    aim = {std::max(aim.row, settled - kAimAboveSettledRow), top, bottom};
   }
   return aims;
 }
@@ -123,7 +128,7 @@ Level Attempt(const Recipe& recipe, const Tuning& tuning, bool aim_at_view, Rand
   Furnisher furnisher(level, sketch.DrawnInColour(), random);
   const std::vector<Aim> aims = StampAims(recipe, level, aim_at_view);
   for (std::size_t i = 0; i < aims.size(); ++i) {
-    if (!furnisher.Press(recipe.stamps[i], aims[i].row, aims[i].top)) {
+    if (!furnisher.Press(recipe.stamps[i], aims[i].row, aims[i].top, aims[i].bottom)) {
       faults = {fmt::format("level {}: no room for {}", level.number, recipe.stamps[i].name)};
       return level;
     }
