@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kRowsThatStopShots = 13;
 constexpr std::size_t kWidestBarrier = 7;
-constexpr int kRowsInView = 8;
 constexpr int kFewestSeconds = 8;
 constexpr float kWidestWheel = 285;
 constexpr float kWheelClearance = 73;
