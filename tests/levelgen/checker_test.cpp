@@ -33,9 +33,14 @@ Damage Swap(int from, int to) {
   };
 }
 
-void HangLongChain(Level& level) {
-  for (int row = 1; row <= 20; ++row) level.board.Set(Spot::At(row, 0), 1 + row % 3);
+/// Hangs a chain down the left edge, so that the board reaches down to `deepest`.
+Damage ChainTo(int deepest) {
+  return [=](Level& level) {
+    for (int row = 1; row <= deepest; ++row) level.board.Set(Spot::At(row, 0), 1 + row % 3);
+  };
 }
+
+const Damage HangLongChain = ChainTo(20);
 
 void WallOff(Level& level) {
   for (int col = 0; col < 8; ++col) level.board.Set(Spot::At(2 + col / 4, col), 31);
@@ -71,6 +76,7 @@ TEST(Checker, NamesEachWayToSpoilALevel) {
       {18, Put(5, 4, 2), "not cradled"},
       {18, Put(4, 4, 2), "no room"},
       {18, Put(8, 5, 31), "no free fall"},
+      {18, HangLongChain, "hides its goal"},
       {79, Put(8, 2, 2), "in the wheel's way"},
       {79, Put(4, 4, 46, &Level::layout), "does not work on a wheel"},
       {79, Put(4, 4, 6, &Level::layout), "foreign colour"},
@@ -86,6 +92,36 @@ TEST(Checker, NamesEachWayToSpoilALevel) {
     Level level = Shipped(number);
     damage(level);
     EXPECT_THAT(LevelFaults(level), Contains(HasSubstr(fault))) << "level " << number;
+  }
+}
+
+// The rows in view when the board settles are the deepest and the eight above it, or lower where a
+// hung board hangs below the grid; a caged animal shows only with its cage.
+TEST(Checker, WantsAGoalInViewWhenTheBoardSettles) {
+  const auto rescue_beside_the_hung_board = [](int row, int col) -> Damage {
+    return [=](Level& level) {
+      Header(&LevelHeader::game_type, kRescue)(level);
+      Put(row, col, kSmallAnimal)(level);
+    };
+  };
+  const struct {
+    int level;
+    Damage damage;
+    bool hidden;
+  } cases[] = {
+      {2, ChainTo(13), false},
+      {2, ChainTo(14), true},
+      {14, ChainTo(13), false},
+      {14, ChainTo(14), true},
+      {18, ChainTo(12), false},
+      {18, ChainTo(13), true},
+      {90, rescue_beside_the_hung_board(14, 4), false},
+      {90, rescue_beside_the_hung_board(13, 4), true},
+  };
+  for (const auto& [number, damage, hidden] : cases) {
+    Level level = Shipped(number);
+    damage(level);
+    EXPECT_EQ(!ViewFaults(level).empty(), hidden) << "level " << number;
   }
 }
 

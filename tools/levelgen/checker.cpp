@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "levelgen/pieces.h"
@@ -13,10 +14,21 @@ namespace {
 
 constexpr int kRowsThatStopShots = 13;
 constexpr std::size_t kWidestBarrier = 7;
-constexpr int kRowsInView = 8;
 constexpr int kFewestSeconds = 8;
 constexpr float kWidestWheel = 285;
 constexpr float kWheelClearance = 73;
+
+/// The rows that the scroll shows under a hung board whose ropes hang from `ropes`.
+int RoomUnderRopes(const std::vector<Spot>& ropes) {
+  int left = G::cols;
+  int right = 0;
+  for (const Spot rope : ropes) {
+    left = std::min(left, rope.col());
+    right = std::max(right, rope.col());
+  }
+  const int span = right - left;
+  return span >= 9 ? 2 : span >= 6 ? 3 : 5;
+}
 
 /// Collects the faults of one level.
 class Inspection {
@@ -59,6 +71,23 @@ class Inspection {
     } else if (kind_.pivot != 0) {
       goal_within(1, 1);
     }
+  }
+
+  /// The player sees what the level asks for: an animal or monster lies wholly in the rows that
+  /// show under the top bar when the board settles at the start.
+  void CheckGoalInView() {
+    bool (*const is_goal)(int) = kind_.game_type == kRescue ? IsAnimal
+                                 : kind_.monster != 0       ? IsSolidMonster
+                                                            : nullptr;
+    if (is_goal == nullptr) return;
+    const int top = SettledRow(level_) - kRowsInView;
+    const auto in_view = [&](Spot head) {
+      return head.row >= top && std::ranges::all_of(PartnersOf(board_[head]), [&](Partner part) {
+               return (head + part.step).row >= top;
+             });
+    };
+    Require(std::ranges::any_of(board_.Where(is_goal), in_view),
+            "hides its goal above the rows in view at the start");
   }
 
   Faults faults;
@@ -240,9 +269,7 @@ class Inspection {
     const std::vector<Spot> ropes = board_.Where(IsRope);
     if (ropes.empty()) return;
     // The scroll leaves less room under ropes that stand far apart.
-    const auto [left, right] = std::ranges::minmax(ropes, {}, &Spot::col);
-    const int span = right.col() - left.col();
-    const int room = span >= 9 ? 2 : span >= 6 ? 3 : 5;
+    const int room = RoomUnderRopes(ropes);
     const int drop = markers[0].row - ropes.back().row;
     Require(drop > 0 && drop <= room, markers[0], "hangs out of view");
     Require(layout_.rows() + room <= kRowsInView, "the ropes start above the screen");
@@ -256,6 +283,30 @@ class Inspection {
 
 }  // namespace
 
+int SettledRow(const Level& level) {
+  const Figure& board = level.board;
+  const int add_type = level.header.add_type;
+  if (add_type == 0) return board.rows() - 1;
+  // With a sub-board the loader counts the deepest bubble, and the scroll makes room below it.
+  const auto is_marker = [](int code) { return code == kSubBoardMarker; };
+  const std::vector<Spot> bubbles = board.Where(std::not_fn(is_marker));
+  int row = bubbles.empty() ? board.rows() - 1 : bubbles.back().row;
+  const std::vector<Spot> markers = board.Where(is_marker);
+  const std::vector<Spot> ropes = board.Where(IsRope);
+  if (add_type == kRotatingSubBoards && !markers.empty()) {
+    row = std::max(row, markers.back().row + 2);
+  } else if (add_type == kHungSubBoard && !ropes.empty()) {
+    row = std::max(row, ropes.back().row + level.layout.rows() + RoomUnderRopes(ropes));
+  }
+  return row;
+}
+
+Faults ViewFaults(const Level& level) {
+  Inspection inspection(level);
+  inspection.CheckGoalInView();
+  return inspection.faults;
+}
+
 Faults PlacementFaults(const Level& level) {
   Inspection inspection(level);
   inspection.CheckPlacement();
@@ -266,6 +317,7 @@ Faults LevelFaults(const Level& level) {
   Inspection inspection(level);
   inspection.CheckPlacement();
   inspection.CheckStockAndGoal();
+  inspection.CheckGoalInView();
   return inspection.faults;
 }
 

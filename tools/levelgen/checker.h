@@ -13,6 +13,16 @@ using Faults = std::vector<std::string>;
 /// What is unfair about where a level's pieces lie, whatever its stock and goal.
 Faults PlacementFaults(const Level& level);
 
+/// The rows above the foot of the view that show under the top bar.
+constexpr int kRowsInView = 8;
+
+/// The row that the board's first scroll sets at the foot of the view: the deepest row of the
+/// grid, or lower where a sub-board asks for room below it.
+int SettledRow(const Level& level);
+
+/// What hides a rescue or monster level's goal when the board settles at the start.
+Faults ViewFaults(const Level& level);
+
 /// Everything that makes a level unfair or unwinnable; docs/levels.md gives the reasons.
 Faults LevelFaults(const Level& level);
 

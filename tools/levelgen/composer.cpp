@@ -14,6 +14,12 @@ namespace tavrinel::levelgen {
 namespace {
 
 constexpr int kAttempts = 100;
+/// Where an animal or monster aimed at the view goes, in rows above the foot of the view: near the
+/// middle, high enough to take some digging, and low enough that a shot which adds a row does not
+/// hide it at once, for the view shows eight rows above its foot.
+constexpr int kAimAboveSettledRow = 5;
+constexpr int kHighestAboveSettledRow = 7;
+constexpr int kLowestAboveSettledRow = 2;
 
 bool IsFixedColour(const Mark& mark) { return mark.role == 0 && PlainColour(mark.code) != 0; }
 
@@ -63,8 +69,43 @@ int Goal(const Level& level, int colours) {
   return std::min(gaps + colours + 3, G::cols);
 }
 
+bool HoldsGoal(const Drawing& stamp) {
+  return std::ranges::any_of(stamp.marks, [](const Mark& mark) {
+    return IsAnimal(mark.code) || IsSolidMonster(mark.code);
+  });
+}
+
+/// Where a stamp goes: near `row`, and between the rows `top` and `bottom`.
+struct Aim {
+  int row;
+  int top = 0;
+  int bottom = G::rows;
+};
+
+/// The stamps spread down the board from row 1. If `into_view`, the deepest animal or monster goes
+/// among the rows that show when the board settles at the start.
+std::vector<Aim> StampAims(const Recipe& recipe, const Level& level, bool into_view) {
+  const int stamps = static_cast<int>(recipe.stamps.size());
+  std::vector<Aim> aims;
+  aims.reserve(recipe.stamps.size());
+  for (int i = 0; i < stamps; ++i) aims.push_back({1 + (level.board.rows() - 1) * i / stamps});
+  const auto deepest_goal =
+      std::ranges::find_if(recipe.stamps.rbegin(), recipe.stamps.rend(), HoldsGoal);
+  if (into_view && deepest_goal != recipe.stamps.rend()) {
+    Aim& aim = aims[recipe.stamps.rend() - deepest_goal - 1];
+    const int settled = SettledRow(level);
+    const int top = settled - kHighestAboveSettledRow;
+    // A hung board fills the foot of the view, and the grid ends above it.
+    const int bottom =
+        level.header.add_type == kHungSubBoard ? G::rows : settled - kLowestAboveSettledRow;
+    aim = {std::max(aim.row, settled - kAimAboveSettledRow), top, bottom};
+  }
+  return aims;
+}
+
 /// One attempt at a recipe; what went wrong, if anything, is left in `faults`.
-Level Attempt(const Recipe& recipe, const Tuning& tuning, Random& random, Faults& faults) {
+Level Attempt(const Recipe& recipe, const Tuning& tuning, bool aim_at_view, Random& random,
+              Faults& faults) {
   Level level;
   level.number = recipe.number;
   level.header.game_type = recipe.kind->game_type;
@@ -85,9 +126,9 @@ Level Attempt(const Recipe& recipe, const Tuning& tuning, Random& random, Faults
   if (!faults.empty()) return level;
 
   Furnisher furnisher(level, sketch.DrawnInColour(), random);
-  const int stamps = static_cast<int>(recipe.stamps.size());
-  for (int i = 0; i < stamps; ++i) {
-    if (!furnisher.Press(recipe.stamps[i], 1 + (level.board.rows() - 1) * i / stamps)) {
+  const std::vector<Aim> aims = StampAims(recipe, level, aim_at_view);
+  for (std::size_t i = 0; i < aims.size(); ++i) {
+    if (!furnisher.Press(recipe.stamps[i], aims[i].row, aims[i].top, aims[i].bottom)) {
       faults = {fmt::format("level {}: no room for {}", level.number, recipe.stamps[i].name)};
       return level;
     }
@@ -106,9 +147,12 @@ Level Attempt(const Recipe& recipe, const Tuning& tuning, Random& random, Faults
 Level Compose(const Recipe& recipe, const Tuning& tuning) {
   Random random(std::uint64_t{1000} * recipe.number + tuning.roll);
   Faults faults;
+  bool aim_at_view = false;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    Level level = Attempt(recipe, tuning, random, faults);
+    Level level = Attempt(recipe, tuning, aim_at_view, random, faults);
     if (faults.empty()) return level;
+    // A level that is fair but for a goal out of sight is made again with its goal aimed lower.
+    aim_at_view = aim_at_view || faults == ViewFaults(level);
   }
   throw std::runtime_error(faults.front());
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "levelgen/checker.h"
 #include "levelgen/pieces.h"
 
 namespace tavrinel::levelgen {
@@ -58,6 +59,14 @@ std::string ContactSheet(std::span<const Level> levels, const std::filesystem::p
       page += fmt::format("<use href=\"#c{}\" x=\"{}\" y=\"{}\"/>\n", code,
                           left + spot.x * kHalfCell, y);
       bottom = std::max(bottom, y + kRowHeight);
+    }
+    // A dashed line marks the top of the view when the board settles at the start: the rows above
+    // it hide under the top bar.
+    if (const int hidden = SettledRow(levels[i]) - kRowsInView; hidden > 0) {
+      page += fmt::format(
+          R"(<line x1="{}" x2="{}" y1="{}" y2="{}" stroke="#fff" stroke-width="6" stroke-dasharray="24 16"/>)",
+          left - 40, left + 22 * kHalfCell, top + hidden * kRowHeight - kRowHeight / 2,
+          top + hidden * kRowHeight - kRowHeight / 2);
     }
   }
 

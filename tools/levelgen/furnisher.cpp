@@ -23,12 +23,13 @@ constexpr int kWhim = 12;
 Furnisher::Furnisher(Level& level, std::set<Spot> pictures, Random& random)
     : level_(level), pictures_(std::move(pictures)), random_(random) {}
 
-bool Furnisher::Press(const Drawing& stamp, int row) {
+bool Furnisher::Press(const Drawing& stamp, int row, int top, int bottom) {
   std::multimap<int, std::vector<Mark>> places;
   for (Spot shift; shift.row < level_.board.rows(); ++shift.row) {
     for (shift.x = shift.row % 2 - 2; shift.x <= 2 * Spot::kMiddle; shift.x += 2) {
       std::vector<Mark> imprint = Imprint(stamp, shift);
-      if (imprint.empty()) continue;
+      if (imprint.empty() || imprint.front().spot.row < top || imprint.back().spot.row > bottom)
+        continue;
       const int rows_off = std::abs(imprint.front().spot.row - row);
       const int cost = Blemish(imprint) + kPerRowOff * rows_off + random_.Range(0, kWhim);
       places.emplace(cost, std::move(imprint));

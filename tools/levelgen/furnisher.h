@@ -14,9 +14,9 @@ class Furnisher {
   /// `pictures` are the cells that stamps should spare.
   Furnisher(Level& level, std::set<Spot> pictures, Random& random);
 
-  /// Presses a stamp and its twin where they sit best near `row` and leave the level fair; false if
-  /// there is no such place.
-  bool Press(const Drawing& stamp, int row);
+  /// Presses a stamp and its twin where they sit best near `row`, between the rows `top` and
+  /// `bottom`, and leave the level fair; false if there is no such place.
+  bool Press(const Drawing& stamp, int row, int top = 0, int bottom = G::rows);
 
  private:
   /// The marks of a stamp moved by `shift` and of its twin; none if they do not fit there.

@@ -57,11 +57,11 @@ int Write(const Options& options) {
 }
 
 int DrawSheets(const Options& options) {
-  const std::vector<Level> levels = ReadAll(options);
+  const std::vector<Level> levels = options.Chosen(ReadAll(options));
   for (std::size_t first = 0; first < levels.size(); first += kLevelsOnASheet) {
     const auto page =
         std::span(levels).subspan(first, std::min(kLevelsOnASheet, levels.size() - first));
-    WriteText(options.build / fmt::format("sheet_{:03}.svg", first + 1),
+    WriteText(options.build / fmt::format("sheet_{:03}.svg", page.front().number),
               ContactSheet(page, options.build));
   }
   return 0;
@@ -96,8 +96,7 @@ int Run(int argc, char** argv) {
   app.add_option("--levels-dir", options.levels, "The folder of the level files");
   app.add_option("--build", options.build, "The build folder, where contact sheets go too");
   const CLI::App* const check = app.add_subcommand("check", "Only check the level files");
-  const CLI::App* const sheets =
-      app.add_subcommand("sheets", "Draw contact sheets of the level files");
+  CLI::App* const sheets = app.add_subcommand("sheets", "Draw contact sheets of the level files");
   CLI::App* const tune =
       app.add_subcommand("tune", "Settle rolls and stocks by play, and write the levels");
   tune->add_option("--seeds", options.effort.seeds, "Games for each player and roll")
@@ -108,10 +107,10 @@ int Run(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   measure->add_option("--first-seed", options.first_seed, "Tuning uses the seeds from 1000 on");
   measure->add_option("--plot", options.plot, "Where to save the difficulty curve");
-  for (CLI::App* const command : {tune, measure}) {
+  for (CLI::App* const command : {sheets, tune, measure})
     command->add_option("levels", options.only, "Level numbers; all if none is given");
+  for (CLI::App* const command : {tune, measure})
     command->add_option("--jobs", options.jobs, "Games played at once");
-  }
   CLI11_PARSE(app, argc, argv);
 
   if (*check) return Check(options);
