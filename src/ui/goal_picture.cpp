@@ -9,7 +9,7 @@ namespace tavrinel {
 std::string GoalPicture(int game_type) { return "ui/goals/type" + std::to_string(game_type); }
 
 std::string GoalPicture(int game_type, int level) {
-  const std::string picture = GoalPicture(game_type);
+  std::string picture = GoalPicture(game_type);
   if (game_type != kRescue) return picture;
   bool rabbit = false;
   bool puppy = false;

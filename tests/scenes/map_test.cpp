@@ -373,23 +373,28 @@ TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
   struct Case {
     std::string button;  // none: without a store page there is nothing to rate
     bool page_opens = true;
+    bool fails_later = false;  // the desktop says so only after the button's press
   };
-  for (const Case& c : {Case{"close"}, Case{"yes"}, Case{"yes", false}, Case{""}}) {
+  for (const Case& c :
+       {Case{"close"}, Case{"yes"}, Case{"yes", false}, Case{"yes", false, true}, Case{""}}) {
     Launch({});
     const LogCapture log;
     settings().store_page = c.button.empty() ? "" : page;
-    if (!c.page_opens) platform().SetOpenFailure("no program on this desktop opened it");
+    if (!c.page_opens)
+      platform().SetOpenFailure("no program on this desktop opened it", c.fails_later);
     PassForTheFirstTime(10, 1, true);
     OpenMap();
     robot::Run(1.5f);
     if (!c.button.empty()) {
       EXPECT_FALSE(Shown("PlayPanel"));
       Use("RatePanel/" + c.button);
+      platform().EndOpenings();
     }
     EXPECT_TRUE(Shown("PlayPanel"));
     EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 11");
     const bool rated = c.button == "yes" && c.page_opens;
-    EXPECT_EQ(platform().opened_urls(), rated ? std::vector{page} : std::vector<std::string>{});
+    const bool went_out = c.button == "yes" && (c.page_opens || c.fails_later);
+    EXPECT_EQ(platform().opened_urls(), went_out ? std::vector{page} : std::vector<std::string>{});
     EXPECT_EQ(log.Has("Cannot open " + page + ": no program"), !c.page_opens);
 
     // The prompt comes back at its next level unless the page was opened.

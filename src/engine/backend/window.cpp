@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/backend/accelerated_painter.h"
 #include "engine/core/log.h"
@@ -197,13 +198,16 @@ double Window::real_seconds() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-std::string Window::Launch(const std::string& url, std::function<void()> on_failure) {
+std::string Window::Launch(const std::string& url, const std::function<void()>& on_failure) {
   // The desktop's opener, run without a shell. Unlike the library's, its end is watched for, since
   // a desktop may have nothing for an address (a store's, say), and the rating prompt must know.
   // The game does not wait for it: it may as well stay on as the browser that it started. Its own
   // words stay off the game's log.
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  // Nor does it, or a browser that it starts, keep any file of the game's open.
+  posix_spawn_file_actions_addclosefrom_np(&quiet, STDERR_FILENO + 1);
   for (const int output : {STDOUT_FILENO, STDERR_FILENO})
     posix_spawn_file_actions_addopen(&quiet, output, "/dev/null", O_WRONLY, 0);
   std::string opener = "xdg-open";
@@ -214,27 +218,39 @@ std::string Window::Launch(const std::string& url, std::function<void()> on_fail
       posix_spawnp(&child, opener.c_str(), &quiet, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&quiet);
   if (failed != 0) return fmt::format("{} cannot be run: {}", opener, std::strerror(failed));
-  openers_.push_back({child, url, std::move(on_failure)});
+  openers_.push_back({child, url, on_failure, real_seconds()});
   return {};
 }
 
 void Window::ReapOpeners() {
-  std::vector<Opener> ended;
-  std::erase_if(openers_, [&ended](Opener& opener) {
+  // An opener that finds no program for the address says so at once. One that ends much later is
+  // the browser that it kept in the foreground, which did open the address, however it ended.
+  constexpr double kSecondsToFail = 10;
+  std::vector<std::pair<Opener, int>> failed;  // with the opener's exit code, -1 for a signal
+  for (std::size_t i = 0; i < openers_.size();) {
+    Opener& opener = openers_[i];
     int status = 0;
     const pid_t result = waitpid(opener.process, &status, WNOHANG);
-    if (result == 0 || (result < 0 && errno == EINTR)) return false;
-    // By its manual, it ends with 3 when no program for the address was found, 4 when that failed.
-    if (result < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      LogError("Cannot open {}: no program on this desktop opened it (xdg-open ended with {})",
-               opener.url, result > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-      ended.push_back(std::move(opener));
+    if (result == 0 || (result < 0 && errno == EINTR)) {
+      ++i;
+      continue;
     }
-    return true;
-  });
+    // Where it cannot be waited for (the game was started with child ends ignored), it is taken as
+    // opened, as the desktop's library would.
+    const bool ended = result > 0;
+    const bool soon = real_seconds() - opener.started < kSecondsToFail;
+    // By its manual, it ends with 3 when no program for the address was found, 4 when that failed.
+    if (ended && soon && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+      failed.emplace_back(std::move(opener), WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    openers_.erase(openers_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   // Only now, for a handler may open another address.
-  for (Opener& opener : ended) {
-    if (opener.on_failure) opener.on_failure();
+  for (const auto& [opener, code] : failed) {
+    ReportLateFailure(
+        opener.url,
+        fmt::format("no program on this desktop opened it (xdg-open ended with {})", code),
+        opener.on_failure);
   }
 }
 

@@ -45,9 +45,10 @@ class Window : public Platform {
     int process;
     std::string url;
     std::function<void()> on_failure;
+    double started;  // in real seconds
   };
 
-  std::string Launch(const std::string& url, std::function<void()> on_failure) override;
+  std::string Launch(const std::string& url, const std::function<void()>& on_failure) override;
   /// Reports each opener that has ended since the last frame.
   void ReapOpeners();
   void Handle(const SDL_Event& event);

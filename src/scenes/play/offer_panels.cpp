@@ -76,8 +76,9 @@ void AddContinueOffers(const InterfaceParts& parts) {
     Object& offer = type == kTimed ? *links.planbuytime : *links.planbuybubble;
     Object& line = offer.AddChild("loseText" + std::to_string(type), {0, 170}).SetActive(false);
     Sprite& icon = *kit::AddPicture(line, "icon", GoalPicture(type), {-128, 1}, 54).Get<Sprite>();
-    line.Add<WhenShown>(
-        [&icon, type] { icon.SetPicture(GoalPicture(type, Commondata::level_number)); });
+    line.Add<WhenShown>([&icon, game_type = type] {
+      icon.SetPicture(GoalPicture(game_type, Commondata::level_number));
+    });
     AddLabel(line, "words", words, kit::LeftAligned(kit::BodyText(24)), {-92, 0});
     AddLabel(line, "TextEdit", "", kit::OutlinedText(36, 56), {124, 1});
     links.loseText[type] = line;
