@@ -1,5 +1,8 @@
 #include "board/pieces/fall_effect.h"
 
+#include <array>
+#include <span>
+
 #include "board/pieces/obstacles.h"
 #include "board/state/g.h"
 #include "board/state/sort_layers.h"
@@ -66,8 +69,7 @@ void FallEffect::SkipToScreen(float drop) {
   const float gravity = kGravity * kGravityScale;
   const float speed = std::min(std::sqrt(2 * gravity * drop), kGreatestUnseenSpeed);
   // A laser burns what falls through it, seen or not; without one there is nothing to watch.
-  for (LaserControl* laser : FindComponents<LaserControl>()) lasers_.emplace_back(laser);
-  unseen_ = !lasers_.empty();
+  unseen_ = !FindComponents<LaserControl>().empty();
   unseen_since_ = game_clock().now();
   unseen_from_ = object().position().y;
   unseen_speed_ = speed;
@@ -75,7 +77,6 @@ void FallEffect::SkipToScreen(float drop) {
   Invoke(drop / speed + speed / (2 * gravity), [this, speed] {
     if (burnt_) return;
     unseen_ = false;
-    lasers_.clear();
     object().SetPosition({object().position().x, kAboveScreen});
     object().Add<RigidBody>().SetVelocity({0, -speed});
     SetEnabled(true);
@@ -92,9 +93,14 @@ float FallEffect::UnseenHeight() const {
 }
 
 void FallEffect::WatchLasers() {
-  const Vec2 at{object().position().x, UnseenHeight()};
-  for (const Ref<LaserControl>& laser : lasers_) {
-    if (!laser || !laser->object().active() || !laser->Crosses(at, kFallingRadius)) continue;
+  // The beam is met as the physics would meet the bubble's collider there, among the neighbours
+  // it falls past.
+  std::array<Collider*, 32> found{};
+  const int count =
+      physics().OverlapCircle({object().position().x, UnseenHeight()}, kFallingRadius, found);
+  for (const Collider* beam : std::span(found).first(count)) {
+    const auto* laser = beam->object().Get<LaserControl>();
+    if (!laser || !beam->enabled() || !laser->object().active()) continue;
     unseen_ = false;
     SetEnabled(false);
     auto* bubble = object().Get<Bubble>();

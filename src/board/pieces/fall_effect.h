@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/object.h"
 
 namespace tavrinel {
 
 class CircleCollider;
-class LaserControl;
 class RigidBody;
 
 /// Makes its bubble fall toward the pots, from the moment it starts.
@@ -35,8 +32,7 @@ class FallEffect : public Component {
   Ref<RigidBody> rigid;
   Ref<CircleCollider> circle;
 
-  /// The lasers that an unseen fall may cross, watched until it comes into view.
-  std::vector<Ref<LaserControl>> lasers_;
+  /// The fall is not played out, and lasers are watched until it comes into view.
   bool unseen_ = false;
   bool burnt_ = false;
   double unseen_since_ = 0;

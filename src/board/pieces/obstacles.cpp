@@ -66,20 +66,6 @@ bool LaserControl::BurnFalling(Bubble& bubble) {
   return true;
 }
 
-bool LaserControl::Crosses(Vec2 centre, float radius) const {
-  const auto* beam = object().Get<BoxCollider>();
-  if (!beam || !beam->enabled()) return false;
-  // As the physics has it: turned with its object, but never scaled.
-  const Affine& place = object().world();
-  const Vec2 along = glm::normalize(place.x_axis);
-  const Vec2 from_object = centre - place.origin;
-  const Vec2 from_middle =
-      Vec2{glm::dot(from_object, along), glm::dot(from_object, Vec2{-along.y, along.x})} -
-      beam->offset();
-  const Vec2 reach = beam->size() / 2.0f + radius;
-  return std::abs(from_middle.x) <= reach.x && std::abs(from_middle.y) <= reach.y;
-}
-
 void EnergyMoveControl::Start() { bullmanager = BubbleManager::Find(); }
 
 void EnergyMoveControl::Update() {

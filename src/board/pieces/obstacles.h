@@ -64,8 +64,6 @@ class ShcemeCollider : public Reflector {
 /// A beam that destroys the shot and the bubbles that fall through it.
 class LaserControl : public Component {
  public:
-  /// The beam reaches into a circle, such as a bubble whose fall is not played out.
-  bool Crosses(Vec2 centre, float radius) const;
   /// Burns a bubble that falls through the beam, unless it is a monster; tells whether it did.
   static bool BurnFalling(Bubble& bubble);
 
