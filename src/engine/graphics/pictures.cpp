@@ -11,12 +11,13 @@
 #include "engine/core/log.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
+#include "engine/net/web_request.h"
 
 namespace tavrinel {
 namespace {
 
 /// As much as a download may bring.
-constexpr std::size_t kLargestPictureFile = std::size_t{4} << 20;
+constexpr std::size_t kLargestPictureFile = WebLimits{}.max_bytes;
 
 /// Closes a file when it goes.
 struct FileHandle {
