@@ -65,12 +65,12 @@ constexpr float kGlassRoom = 6;
 class HoldInGlass : public Component {
  private:
   void BeforeDraw() override {
-    const BubbleManager* board = BubbleManager::Find();
-    if (!board) return;
+    if (!board_) board_ = BubbleManager::Find();
+    if (!board_) return;
     float farthest = 0;
-    for (int row = 0; row < G::rows; ++row) {
+    for (int row = 0; row <= board_->_grid.MaxRow(); ++row) {
       for (int col = 0; col < G::cols; ++col) {
-        if (const Bubble* bubble = board->_grid.Get(row, col)) {
+        if (const Bubble* bubble = board_->_grid.Get(row, col)) {
           farthest = std::max(farthest, glm::distance(bubble->position(), object().position()));
         }
       }
@@ -82,6 +82,7 @@ class HoldInGlass : public Component {
     ScaleTo(object(), scale, 0.3f).SetEase(Ease::kOutQuad);
   }
 
+  Ref<BubbleManager> board_;
   float target_ = kGlassScale;
 };
 
