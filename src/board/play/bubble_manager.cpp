@@ -90,6 +90,10 @@ bool BubbleManager::Running() const {
   return !isGuide && !iswinorlose && !Commondata::game_is_pause;
 }
 
+bool BubbleManager::TakesPresses() const {
+  return !isGuide && !iswinorlose && (!Commondata::game_is_pause || hud->ResumesSoon());
+}
+
 bool BubbleManager::ReadyToFire() const {
   return Running() && scroll.ball_is_move && queue._shooter && !flight._fired;
 }

@@ -81,6 +81,9 @@ class BubbleManager : public Component {
 
   /// Nothing covers, pauses or has ended the game.
   bool Running() const;
+  /// The pocket may be held: the game runs, or its pause is about to end. A press taken in that
+  /// moment waits, as one made during a flight does, and aims once the pause is over.
+  bool TakesPresses() const;
   /// A release of the pocket would fire now.
   bool ReadyToFire() const;
   /// There is something left to shoot at, so shots are loaded.

@@ -13,7 +13,7 @@ namespace tavrinel {
 ProjectileDragging::ProjectileDragging(BubbleManager& board) : bullemanage(board) {}
 
 void ProjectileDragging::OnPress() {
-  if (!bullemanage->Running()) return;
+  if (!bullemanage->TakesPresses()) return;
   G::ball_can_move = clickedOn = true;
   bullemanage->aiming.aimed = false;
   // From the rest point, not from wherever the spring has it: a pull then always means the same.
@@ -44,7 +44,7 @@ void ProjectileDragging::Start() {
 }
 
 void ProjectileDragging::Update() {
-  if (!bullemanage->Running()) LetGo();
+  if (!bullemanage->TakesPresses()) LetGo();
   if (clickedOn) Drag();
   G::_shoot_point = object().position();
   if (!bullemanage->flight._fired && !bullemanage->iswinorlose) {

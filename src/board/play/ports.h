@@ -32,6 +32,8 @@ class PlayInterface {
   virtual void ShowStreak(int matches) = 0;
   /// The celebration begins: the buttons of play go.
   virtual void WinCall() = 0;
+  /// The pause ends by itself in a moment: a panel has just closed, or the launcher has changed.
+  virtual bool ResumesSoon() const = 0;
 };
 
 /// The ad service. This class itself stands for having none.

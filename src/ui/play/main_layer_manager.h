@@ -44,6 +44,8 @@ class MainLayerManager : public VideoAdsShowListener {
 
   /// A new attempt begins.
   void Reset();
+  /// The pause ends by itself in a moment.
+  bool ResumesSoon() const { return bgein_time; }
   /// The celebration begins: the buttons of play go.
   void WinCall();
 

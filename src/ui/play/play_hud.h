@@ -27,6 +27,7 @@ class PlayHud : public PlayInterface {
   void GiveStar() override { starMoveScript->GiveStar(); }
   void ShowStreak(int matches) override { streak->setValue(matches); }
   void WinCall() override;
+  bool ResumesSoon() const override { return layer && layer->ResumesSoon(); }
 };
 
 }  // namespace tavrinel

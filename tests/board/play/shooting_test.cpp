@@ -135,6 +135,54 @@ TEST_F(ShootingTest, SwappingAndBoostersPutTheColoursBack) {
   EXPECT_EQ(Commondata::current_bull_number, 29);
 }
 
+TEST_F(ShootingTest, APullBegunInTheSwapsPauseFiresOnceThePauseIsOver) {
+  struct Case {
+    float gap;  // from the tap on the waiting bubble to the press on the pocket
+    float angle;
+  };
+  for (const auto& [gap, angle] : {Case{0.05f, 60}, {0.15f, 75}, {0.25f, 110}, {0.5f, 130}}) {
+    NewGame();
+    Open(kCorners);
+    const int shots_left = Commondata::current_bull_number;
+    const BubbleType waiting = board().queue._next->type;
+    robot::Tap("Exchange");
+    EXPECT_EQ(board().queue._shooter->type, waiting);
+    robot::Run(gap);
+    robot::Press(PullPoint(angle, 0));
+    robot::MoveTo(PullPoint(angle));
+    robot::Run(0.35f);
+    robot::Release();
+
+    const std::string press = "a press " + std::to_string(gap) + " s after the swap";
+    EXPECT_TRUE(board().flight._fired) << press;
+    EXPECT_EQ(Commondata::current_bull_number, shots_left - 1) << press;
+    const Bubble& shot = *board().queue._shooter;
+    EXPECT_EQ(shot.type, waiting) << press;
+    const Vec2 from = shot.position();
+    robot::Run(0.1f);
+    const Vec2 way = glm::normalize(shot.position() - from);
+    EXPECT_LT(glm::distance(way, Direction(angle)), 0.01f) << press;
+  }
+}
+
+TEST_F(ShootingTest, NeitherTheSwapsTapNorAPullLetGoInItsPauseFires) {
+  Open(kCorners);
+  const int shots_left = Commondata::current_bull_number;
+  const BubbleType shooter = board().queue._shooter->type;
+  robot::Tap("Exchange");
+  robot::Run(1);
+  robot::Tap("Exchange");
+  EXPECT_EQ(board().queue._shooter->type, shooter) << "swapped twice";
+  robot::Run(0.05f);
+  robot::Press(PullPoint(60, 0));
+  robot::MoveTo(PullPoint(60));
+  robot::Release();
+  robot::Run(1);
+  EXPECT_FALSE(board().flight._fired);
+  EXPECT_EQ(Commondata::current_bull_number, shots_left);
+  EXPECT_EQ(ShotsFired(), 0);
+}
+
 TEST_F(ShootingTest, TheShooterKeepsTheWaitingColourOnlyWhileTheBoardHasIt) {
   Open({.rows = {"1 2 1 2 1 2"}});
   for (const auto& [cell, waiting, kept] :
