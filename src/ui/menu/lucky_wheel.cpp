@@ -7,6 +7,7 @@
 #include "board/state/audio_manager.h"
 #include "board/state/commondata.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
@@ -17,12 +18,6 @@
 
 namespace tavrinel {
 namespace {
-
-constexpr const char* kDateKey = "LuckyDay";
-constexpr const char* kSpinsKey = "DayIsLucky";
-/// 0, or the prize of a spin paid for that has not yet paid out; 1 for one left by an older
-/// game, which drew where it stops only once the wheel slowed.
-constexpr const char* kOwedKey = "OwedSpin";
 
 /// Counterclockwise from the bottom of the wheel.
 constexpr std::array kPrizes{50, 40, 30, 20, 10, 80, 70, 60};
@@ -36,11 +31,11 @@ constexpr float kPrizeTime = 2;
 /// The spins made today; a new date starts the count afresh.
 int SpinsToday() {
   const std::string today = calendar().Now().LongDateText();
-  if (prefs().GetString(kDateKey) != today) {
-    prefs().SetString(kDateKey, today);
-    prefs().SetInt(kSpinsKey, 0);
+  if (prefs().GetString(keys::kWheelDate) != today) {
+    prefs().SetString(keys::kWheelDate, today);
+    prefs().SetInt(keys::kWheelSpins, 0);
   }
-  return std::clamp(prefs().GetInt(kSpinsKey), 0, 1'000'000);
+  return std::clamp(prefs().GetInt(keys::kWheelSpins), 0, 1'000'000);
 }
 
 float RandomAngle() { return static_cast<float>(rng().Range(-180, 180)); }
@@ -74,7 +69,7 @@ int PrizeFrom(float start) {
 bool IsPrize(int coins) { return std::ranges::find(kPrizes, coins) != kPrizes.end(); }
 
 void PayPrize(int coins) {
-  prefs().SetInt(kOwedKey, 0);
+  prefs().SetInt(keys::kOwedSpin, 0);
   GameDataManager::Instance()->AddCoinNumber(coins);
 }
 
@@ -90,7 +85,7 @@ int LuckySpin::PrizeAt(float degrees) {
 }
 
 void LuckySpin::SettleOwedSpin() {
-  const int owed = prefs().GetInt(kOwedKey);
+  const int owed = prefs().GetInt(keys::kOwedSpin);
   if (owed != 0) PayPrize(IsPrize(owed) ? owed : PrizeAt(RandomAngle()));
 }
 
@@ -107,8 +102,8 @@ void LuckySpin::Spin() {
   // nothing of the prize.
   SaveAnge = RandomAngle();
   data.AddCoinNumber(-spins * kPriceStep);
-  prefs().SetInt(kSpinsKey, spins + 1);
-  prefs().SetInt(kOwedKey, PrizeFrom(SaveAnge));
+  prefs().SetInt(keys::kWheelSpins, spins + 1);
+  prefs().SetInt(keys::kOwedSpin, PrizeFrom(SaveAnge));
   LabelOf(*MyCoin, "num").SetNumber(data.getCoinCountNumber());
   HidePanel();
 }

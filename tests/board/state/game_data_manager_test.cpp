@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/state/g.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/storage/preferences.h"
 #include "support/empty_scene.h"
@@ -42,7 +42,7 @@ TEST_F(Progress, AnAbsenceRefillsOneHeartPerCallAndKeepsTheRemainder) {
 
 TEST_F(Progress, HeartsStayInRangeAndANewMonthFillsThem) {
   data_.AddHeartNumber(1);
-  EXPECT_EQ(prefs().GetInt(G::count_heart_number, 5), 5);
+  EXPECT_EQ(prefs().GetInt(keys::kHearts, 5), 5);
   EXPECT_EQ(data_.getHeartTime(), "3-216000");  // a change while full starts the clock
   calendar().Set({2026, 3, 31, 23, 59, 59});
   data_.AddHeartNumber(-5);
@@ -56,7 +56,7 @@ TEST_F(Progress, HeartsStayInRangeAndANewMonthFillsThem) {
 TEST_F(Progress, ADamagedClockStartsNow) {
   for (const char* clock : {"0", "", "x-y", "3-", "3--5", "13-5", "3-2147483647"}) {
     data_.setHeartNumber(4);
-    prefs().SetString(G::heart_time, clock);
+    prefs().SetString(keys::kHeartClock, clock);
     EXPECT_EQ(data_.getSurplusTime(), 600) << clock;
     calendar().Advance(600);
     data_.getSurplusTime();
@@ -97,11 +97,12 @@ TEST_F(Progress, AStartThatHasNotComeYetStartsNowSoTheHeartsNeverStall) {
 }
 
 TEST_F(Progress, DamagedValuesReadAsTheirDefaults) {
-  for (const char* key : {G::count_heart_number, G::level_name, G::reward, "Viskel_level_star7"}) {
+  for (const char* key :
+       {keys::kHearts, keys::kLevelsPassed, keys::kRewardDay, "Viskel_level_star7"}) {
     prefs().SetInt(key, 9999);
   }
-  prefs().SetString(G::count_coin_number, "lots");
-  prefs().SetInt(G::bull_clour_num, -2);
+  prefs().SetString(keys::kCoins, "lots");
+  prefs().SetInt(keys::kRainbowBoosters, -2);
   EXPECT_EQ(data_.getHeartNumber(), 5);
   EXPECT_EQ(data_.getLevelNumber(), 0);
   EXPECT_EQ(data_.getRewardTime(), 1);
