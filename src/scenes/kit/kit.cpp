@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/state/object_names.h"
 #include "engine/graphics/shapes.h"
 
 namespace tavrinel::kit {
@@ -151,7 +152,7 @@ Object& AddRays(Object& parent, Vec2 position, float size) {
 
 Object& AddIllustration(Object& parent, std::string_view path, Vec2 position, float size) {
   AddRays(parent, position, size * 1.55f);
-  Object& picture = AddPicture(parent, "illustration", path, position, size);
+  Object& picture = AddPicture(parent, std::string(names::kIllustration), path, position, size);
   picture.Add<IdleMotion>(Idle{.period = 2.6f, .drift = {0, 3}});
   return picture;
 }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "board/state/audio_manager.h"
+#include "board/state/object_names.h"
 #include "engine/graphics/particles.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_parts.h"
@@ -100,11 +101,13 @@ void AddDayCell(Object& cells, int day) {
     AddIcon(cell, day < 3 ? "coin" : "coins", {0, 5}, 40 + 2.5f * static_cast<float>(day));
     AddLabel(cell, "coins", coins, OutlinedText(26), {0, -36});
   }
-  state.Sprite1 = AddPicture(cell, "Sprite", "ui/icons/tick", {34, 10}, 40);
-  cell.Add<Animation>().AddClip("DailyAward",
-                                Clip(0.5f)
-                                    .Scale("", {{0, 1}, {0.15f, 1.14f}, {0.5f, 1, Ease::kOutBack}})
-                                    .Scale("Sprite", {{0, 2.6f}, {0.35f, 1, Ease::kOutBounce}}));
+  state.Sprite1 =
+      AddPicture(cell, std::string(names::kCollectedMark), "ui/icons/tick", {34, 10}, 40);
+  cell.Add<Animation>().AddClip(
+      "DailyAward",
+      Clip(0.5f)
+          .Scale("", {{0, 1}, {0.15f, 1.14f}, {0.5f, 1, Ease::kOutBack}})
+          .Scale(std::string(names::kCollectedMark), {{0, 2.6f}, {0.35f, 1, Ease::kOutBounce}}));
 }
 
 Object& AddPrizeDisplay(Object& parent, Vec2 position) {
@@ -112,8 +115,8 @@ Object& AddPrizeDisplay(Object& parent, Vec2 position) {
   prize.Add<Popup>();
   AddCard(prize, "card", {0, 0}, {250, 92}, true);
   AddRays(prize, {-58, 4}, 190);
-  AddPicture(prize, "Sprite", "ui/large/coins", {-58, 8}, 84);
-  AddLabel(prize, "Label", "", OutlinedText(44), {52, 2});
+  AddPicture(prize, std::string(names::kPrizePicture), "ui/large/coins", {-58, 8}, 84);
+  AddLabel(prize, std::string(names::kPrizeAmount), "", OutlinedText(44), {52, 2});
   return prize;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/menu/daily_reward.h"
 
 #include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
 #include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/motion/animation.h"
@@ -41,7 +42,7 @@ void PanelDailyReward::Reward() {
   PlayClick();
   rewardBtn->SetActive(false);
   today_->Get<Animation>()->Play("DailyAward");
-  if (Object* tick = today_->Child("Sprite")) tick->SetActive(true);
+  if (Object* tick = today_->Child(names::kCollectedMark)) tick->SetActive(true);
 
   GameDataManager& data = *GameDataManager::Instance();
   data.AddCoinNumber(CoinsOf(data.getRewardTime()));

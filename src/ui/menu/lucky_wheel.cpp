@@ -7,6 +7,7 @@
 #include "board/state/audio_manager.h"
 #include "board/state/commondata.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
 #include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/core/random.h"
@@ -133,15 +134,17 @@ void LuckySpin::GetRandomArenge(float n) {
   PayPrize(PrizeAt(n));
   ShowPriceAndCoins();
 
-  LabelOf(*LuckySprite, "Label").SetText("x " + std::to_string(PrizeAt(n)));
+  LabelOf(*LuckySprite, names::kPrizeAmount).SetText("x " + std::to_string(PrizeAt(n)));
   ShowPanel(LuckySprite);
-  for (const char* part : {"Sprite", "Label"}) ScaleTo(*LuckySprite->Child(part), 1.2f, kPrizeTime);
+  for (const std::string_view part : {names::kPrizePicture, names::kPrizeAmount})
+    ScaleTo(*LuckySprite->Child(part), 1.2f, kPrizeTime);
   hiding_ = Invoke(kPrizeTime, [this] { HidePanel(); });
 }
 
 void LuckySpin::HidePanel() {
   Cancel(hiding_);
-  for (const char* name : {"Sprite", "Label"}) KillTweens(LuckySprite->Child(name)->SetScale(1));
+  for (const std::string_view name : {names::kPrizePicture, names::kPrizeAmount})
+    KillTweens(LuckySprite->Child(name)->SetScale(1));
   tavrinel::HidePanel(LuckySprite);
 }
 

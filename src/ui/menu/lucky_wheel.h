@@ -9,7 +9,7 @@ class LuckySpin : public Component {
  public:
   /// Points up when unturned.
   Ref<Object> ArrowIcon;
-  /// The prize display, with the children "Label" and "Sprite".
+  /// The prize display, with the children `names::kPrizeAmount` and `names::kPrizePicture`.
   Ref<Object> LuckySprite;
   /// The price, and what stands in its place when the spin is free.
   Ref<Object> spinCoin, spinLabel;
