@@ -99,8 +99,8 @@ void LuckySpin::Spin() {
   isStop = false;
   isRotation = true;
   nowTime = game_clock().now();
-  // Where it stops is drawn now and kept with the price, so that leaving the wheel early changes
-  // nothing of the prize.
+  // Where it stops is drawn now and its prize kept with the price, so that leaving the wheel early
+  // changes nothing of the prize. The arrow only shows it.
   SaveAnge = RandomAngle();
   data.AddCoinNumber(-spins * kPriceStep);
   prefs().SetInt(keys::kWheelSpins, spins + 1);
@@ -127,14 +127,17 @@ void LuckySpin::BeginSlowing() {
   startArenge = arengeSpeed = SaveAnge;
 }
 
-void LuckySpin::ResultLastTurtable() { GetRandomArenge(Normalized(ArrowIcon->local_rotation())); }
+void LuckySpin::ResultLastTurtable() {
+  const int owed = prefs().GetInt(keys::kOwedSpin);
+  if (IsPrize(owed)) GetRandomArenge(owed);
+}
 
-void LuckySpin::GetRandomArenge(float n) {
+void LuckySpin::GetRandomArenge(int coins) {
   AudioManager::Instance()->PlaySound("lean_coin");
-  PayPrize(PrizeAt(n));
+  PayPrize(coins);
   ShowPriceAndCoins();
 
-  LabelOf(*LuckySprite, names::kPrizeAmount).SetText("x " + std::to_string(PrizeAt(n)));
+  LabelOf(*LuckySprite, names::kPrizeAmount).SetText("x " + std::to_string(coins));
   ShowPanel(LuckySprite);
   for (const std::string_view part : {names::kPrizePicture, names::kPrizeAmount})
     ScaleTo(*LuckySprite->Child(part), 1.2f, kPrizeTime);

@@ -23,10 +23,10 @@ class LuckySpin : public Component {
 
   /// Takes the price and sets the arrow going, unless it turns already or the coins are too few.
   void Spin();
-  /// Pays the sector under the arrow.
+  /// Pays the prize drawn when the spin was paid for, in whose sector the arrow has stopped.
   void ResultLastTurtable();
-  /// Pays and shows the prize at an angle.
-  void GetRandomArenge(float n);
+  /// Pays and shows a prize.
+  void GetRandomArenge(int coins);
   /// Puts the prize display away.
   void HidePanel();
 
