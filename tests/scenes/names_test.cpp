@@ -5,10 +5,11 @@
 
 #include "board/decor/wildlife.h"
 #include "board/grid/catalogue.h"
+#include "board/state/game_data_manager.h"
 #include "board/state/object_names.h"
 #include "board/state/template_paths.h"
-#include "engine/scene/scene.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
 #include "services/play_games/google_friends_list.h"
 #include "support/play_level.h"
@@ -133,7 +134,7 @@ TEST_F(NamesTest, EveryChildTheMenusLookForIsInItsPanel) {
     EXPECT_TRUE(wheel->LuckySprite->Child(part)) << "the wheel's prize has no " << part;
   }
   EXPECT_TRUE(wheel->LuckySprite->Child(names::kPrizeAmount)->Get<Label>());
-  ASSERT_EQ(daily->rewardSprite->children().size(), PanelDailyReward::kDays);
+  ASSERT_EQ(daily->rewardSprite->children().size(), GameDataManager::kRewardDays);
   for (const auto& day : daily->rewardSprite->children()) {
     EXPECT_TRUE(day->Child(names::kCollectedMark)) << "day " << day->name;
   }

@@ -109,7 +109,7 @@ TEST_F(RewardsTest, TheTickAndThePrizeLeaveTheCoinsInSight) {
   };
   Open("MainMenuScene");
   Use("collect");
-  for (int day = 1; day <= PanelDailyReward::kDays; ++day) {
+  for (int day = 1; day <= GameDataManager::kRewardDays; ++day) {
     const Object& cell = *Shown(fmt::format("11{}", day));
     // The amount, not the picture of coins above it.
     const auto amount =

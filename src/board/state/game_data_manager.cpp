@@ -20,7 +20,6 @@ namespace {
 constexpr int kStartingCoins = 100;
 constexpr int kRefillSeconds = G::every_heart_time * 60;
 constexpr int kMoveClockOn = 8;
-constexpr int kRewardDays = 7;
 constexpr int kSecondsPerDay = 86400;
 
 /// The coins that a level has paid in all, by its stars.

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "board/state/audio_manager.h"
+#include "board/state/game_data_manager.h"
 #include "board/state/object_names.h"
 #include "engine/graphics/particles.h"
 #include "scenes/kit/kit.h"
@@ -80,7 +81,7 @@ TaskItem& AddTaskRow(Object& list, int kind) {
 }
 
 void AddDayCell(Object& cells, int day) {
-  const bool last = day == PanelDailyReward::kDays;
+  const bool last = day == GameDataManager::kRewardDays;
   const int column = (day - 1) % 3 - 1;
   const int row = (day - 1) / 3;
   const Vec2 size{last ? 346 : 110, 116};
@@ -154,7 +155,8 @@ void AddDailyReward(MainMenu& menu) {
                             .sort_layer = kSortPanels + 1});
   auto& daily = panel.Add<PanelDailyReward>();
   daily.rewardSprite = panel.AddChild("days", {0, 168});
-  for (int day = 1; day <= PanelDailyReward::kDays; ++day) AddDayCell(*daily.rewardSprite, day);
+  for (int day = 1; day <= GameDataManager::kRewardDays; ++day)
+    AddDayCell(*daily.rewardSprite, day);
   daily.particleDailyReward = AddParticles(panel, "glitter",
                                            {.pictures = {"ui/kit/sparkle"},
                                             .rate = 9,
