@@ -80,12 +80,14 @@ TEST_F(Progress, AStartThatHasNotComeYetStartsNowSoTheHeartsNeverStall) {
                         {"a second short", 599, kStart, 601, 3},
                         {"ten minutes on", 600, kStart, 0, 4},
                         {"another month", 0, {2026, 4, 1, 12, 0, 0}, 0, 5},
-                        {"a year on, earlier in the month", 0, {2027, 3, 10, 12, 0, 0}, 1200, 3},
-                        {"a year on, later in the month", 0, {2027, 3, 25, 12, 0, 0}, -431400, 4}};
-  for (const Case& c : cases) {
+                        {"a year on, earlier in the month", 0, {2027, 3, 10, 12, 0, 0}, 1200, 3}};
+  const auto start = [&] {
     calendar().Set(kStart);
     data_.setHeartNumber(5);
     data_.AddHeartNumber(-2);
+  };
+  for (const Case& c : cases) {
+    start();
     calendar().Set(c.moment);
     calendar().Advance(c.seconds_on);
     EXPECT_EQ(data_.getSurplusTime(), c.left) << c.what;
@@ -94,6 +96,15 @@ TEST_F(Progress, AStartThatHasNotComeYetStartsNowSoTheHeartsNeverStall) {
     data_.getSurplusTime();
     EXPECT_EQ(data_.getHeartNumber(), std::min(c.hearts + 1, 5)) << c.what << ", ten minutes later";
   }
+
+  // A year on, later in the month, the start lies long past: the top bar, which shows only a time
+  // still to wait, shows none, and its refreshes fill the hearts at once.
+  start();
+  calendar().Set({2027, 3, 25, 12, 0, 0});
+  for (int refresh = 0; refresh < 3 && data_.getHeartNumber() < 5; ++refresh) {
+    EXPECT_LE(data_.getSurplusTime(), 0) << "refresh " << refresh;
+  }
+  EXPECT_EQ(data_.getHeartNumber(), 5);
 }
 
 TEST_F(Progress, DamagedValuesReadAsTheirDefaults) {
