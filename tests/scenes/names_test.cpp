@@ -134,6 +134,10 @@ TEST_F(NamesTest, EveryChildTheMenusLookForIsInItsPanel) {
     EXPECT_TRUE(wheel->LuckySprite->Child(part)) << "the wheel's prize has no " << part;
   }
   EXPECT_TRUE(wheel->LuckySprite->Child(names::kPrizeAmount)->Get<Label>());
+  for (const Object* amount : {wheel->MyCoin.get(), wheel->spinCoin.get()}) {
+    const Object* label = amount->Child(names::kCoinAmount);
+    EXPECT_TRUE(label && label->Get<Label>()) << amount->name << " has no " << names::kCoinAmount;
+  }
   ASSERT_EQ(daily->rewardSprite->children().size(), GameDataManager::kRewardDays);
   for (const auto& day : daily->rewardSprite->children()) {
     EXPECT_TRUE(day->Child(names::kCollectedMark)) << "day " << day->name;

@@ -67,6 +67,9 @@ inline constexpr std::string_view kLevelButton = "Button";
 inline constexpr std::string_view kIllustration = "illustration";
 /// The tick on a day of the daily reward that has been collected.
 inline constexpr std::string_view kCollectedMark = "Sprite";
+/// The label of an amount of coins beside a coin, such as the lucky wheel's price and the coins
+/// it shows the player.
+inline constexpr std::string_view kCoinAmount = "num";
 /// The lucky wheel's prize display: the prize's picture and its amount.
 inline constexpr std::string_view kPrizePicture = "Sprite";
 inline constexpr std::string_view kPrizeAmount = "Label";

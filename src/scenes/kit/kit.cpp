@@ -59,7 +59,8 @@ void AddButtonFace(Object& button, const ButtonStyle& style) {
   if (price_room > 0) {
     Object& amount =
         AddCoinAmount(face, "price", {middle + half_text + type_size * 1.4f, 0}, price, type_size);
-    amount.Child("num")->Get<Label>()->style = LeftAligned(TextOn(style.hue, type_size, 0));
+    amount.Child(names::kCoinAmount)->Get<Label>()->style =
+        LeftAligned(TextOn(style.hue, type_size, 0));
   }
 }
 
@@ -184,7 +185,8 @@ Object& AddCoinAmount(Object& parent, std::string name, Vec2 position, std::stri
                       float size) {
   Object& group = parent.AddChild(std::move(name), position);
   AddIcon(group, "coin", {-size * 0.62f, 0}, size * 1.15f);
-  AddLabel(group, "num", amount, LeftAligned(OutlinedText(size)), {size * 0.08f, 0});
+  AddLabel(group, std::string(names::kCoinAmount), amount, LeftAligned(OutlinedText(size)),
+           {size * 0.08f, 0});
   return group;
 }
 

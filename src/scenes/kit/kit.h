@@ -104,7 +104,7 @@ Object& AddIconButton(Object& parent, std::string name, Vec2 position, std::stri
 
 // Small widgets.
 
-/// A coin with the label "num" to its right; `position` lies between them.
+/// A coin with the label `names::kCoinAmount` to its right; `position` lies between them.
 Object& AddCoinAmount(Object& parent, std::string name, Vec2 position, std::string_view amount,
                       float size = 28);
 /// A red disc. The label is on the disc's own object, so hiding that hides both.

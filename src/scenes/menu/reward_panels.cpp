@@ -61,7 +61,8 @@ TaskItem& AddTaskRow(Object& list, int kind) {
   TextStyle wording = LeftAligned(BodyText(24, 240));
   wording.wrap = false;
   item.description = AddLabel(row, "description", "", wording, {-68, 30});
-  item.CoinLabel = AddCoinAmount(row, "reward", {128, -20}, "", 25).Child("num")->Get<Label>();
+  item.CoinLabel =
+      AddCoinAmount(row, "reward", {128, -20}, "", 25).Child(names::kCoinAmount)->Get<Label>();
 
   item.progress = AddBar(row, "progress", {10, -20}, 160, true);
   Object& bar = item.progress->object();
@@ -200,7 +201,7 @@ void AddLuckyWheel(MainMenu& menu) {
 
   wheel.MyCoin = AddPill(panel, "my coins", {0, -126}, 150);
   AddIcon(*wheel.MyCoin, "coin", {-58, 0}, 46);
-  AddLabel(*wheel.MyCoin, "num", "", BodyText(26, 96), {14, 1});
+  AddLabel(*wheel.MyCoin, std::string(names::kCoinAmount), "", BodyText(26, 96), {14, 1});
 
   Object& spin = AddTextButton(panel, "spin", {0, -208}, {.text = "Spin", .size = {270, 76}},
                                [&lucky] { lucky.LuckySpinBtn(); });

@@ -105,7 +105,7 @@ void LuckySpin::Spin() {
   data.AddCoinNumber(-spins * kPriceStep);
   prefs().SetInt(keys::kWheelSpins, spins + 1);
   prefs().SetInt(keys::kOwedSpin, PrizeFrom(SaveAnge));
-  LabelOf(*MyCoin, "num").SetNumber(data.getCoinCountNumber());
+  LabelOf(*MyCoin, names::kCoinAmount).SetNumber(data.getCoinCountNumber());
   HidePanel();
 }
 
@@ -155,8 +155,8 @@ void LuckySpin::ShowPriceAndCoins() {
   const int price = SpinsToday() * kPriceStep;
   spinLabel->SetActive(price == 0);
   spinCoin->SetActive(price > 0);
-  LabelOf(*spinCoin, "num").SetText("x" + std::to_string(price));
-  LabelOf(*MyCoin, "num").SetNumber(GameDataManager::Instance()->getCoinCountNumber());
+  LabelOf(*spinCoin, names::kCoinAmount).SetText("x" + std::to_string(price));
+  LabelOf(*MyCoin, names::kCoinAmount).SetNumber(GameDataManager::Instance()->getCoinCountNumber());
 }
 
 void PanelLucky::luckyPanelShow() { ShowPanel(&object()); }

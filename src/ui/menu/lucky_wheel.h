@@ -13,7 +13,7 @@ class LuckySpin : public Component {
   Ref<Object> LuckySprite;
   /// The price, and what stands in its place when the spin is free.
   Ref<Object> spinCoin, spinLabel;
-  /// The player's coins. Like the price, it has the child "num".
+  /// The player's coins. Like the price, it has the child `names::kCoinAmount`.
   Ref<Object> MyCoin;
 
   /// The coins of the sector at an angle from -180 up to 180.
