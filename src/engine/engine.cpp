@@ -39,6 +39,7 @@ struct Engine::Services {
         preferences(options.data_dir),
         window(options.headless ? nullptr
                                 : std::make_unique<Window>(options.width, options.height, screen)),
+        headless_platform(options.platform ? options.platform : std::make_shared<Platform>()),
         pictures(resources.assets_dir() / "art"),
         font(resources.assets_dir() / "font.otf"),
         renderer(window ? window->painter() : headless_painter),
@@ -60,7 +61,7 @@ struct Engine::Services {
   Preferences preferences;
   Screen screen;
   std::unique_ptr<Window> window;  // none when headless
-  Platform headless_platform;
+  std::shared_ptr<Platform> headless_platform;
   SoftwarePainter headless_painter;
   Pictures pictures;
   Font font;
@@ -174,7 +175,7 @@ Resources& resources() { return current->resources; }
 DataFiles& data_files() { return current->data_files; }
 Preferences& prefs() { return current->preferences; }
 Screen& screen() { return current->screen; }
-Platform& platform() { return current->window ? *current->window : current->headless_platform; }
+Platform& platform() { return current->window ? *current->window : *current->headless_platform; }
 Pictures& pictures() { return current->pictures; }
 Font& game_font() { return current->font; }
 Renderer& renderer() { return current->renderer; }

@@ -6,6 +6,8 @@
 
 namespace tavrinel {
 
+class Platform;
+
 struct EngineOptions {
   /// No window, no sound device and no waiting; time passes only through `Frame`.
   bool headless = true;
@@ -23,6 +25,8 @@ struct EngineOptions {
   std::string assets_dir;
   /// Where text resources are read from; empty means the assets' own.
   std::string text_dir;
+  /// What stands for the device when headless; none gives a `Platform`, which only keeps a record.
+  std::shared_ptr<Platform> platform;
 };
 
 /// Owns every service of the platform layer and runs their frame. There is one at a time; the

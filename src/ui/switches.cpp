@@ -2,7 +2,7 @@
 
 #include "board/state/audio_manager.h"
 #include "board/state/commondata.h"
-#include "board/state/g.h"
+#include "board/state/stored_keys.h"
 #include "engine/storage/preferences.h"
 
 namespace tavrinel {
@@ -20,12 +20,12 @@ void PlayClick() { AudioManager::Instance()->PlaySound("btn_click"); }
 void PlayDialogSound() { AudioManager::Instance()->PlaySound("dialog_show"); }
 
 void LoadAudioSwitches() {
-  Commondata::game_music = prefs().GetInt(G::music_name, 1);
-  Commondata::game_sound = prefs().GetInt(G::sound_name, 1);
+  Commondata::game_music = prefs().GetInt(keys::kMusic, 1);
+  Commondata::game_sound = prefs().GetInt(keys::kSound, 1);
 }
 
-void FlipMusicSwitch() { Flip(Commondata::game_music, G::music_name); }
+void FlipMusicSwitch() { Flip(Commondata::game_music, keys::kMusic); }
 
-void FlipSoundSwitch() { Flip(Commondata::game_sound, G::sound_name); }
+void FlipSoundSwitch() { Flip(Commondata::game_sound, keys::kSound); }
 
 }  // namespace tavrinel

@@ -15,6 +15,7 @@
 #include "support/log_capture.h"
 #include "support/paths.h"
 #include "support/play_level.h"
+#include "support/refusing_desktop.h"
 #include "ui/map/level_button.h"
 #include "ui/map/map_section.h"
 #include "ui/map/scroll_limits.h"
@@ -377,18 +378,18 @@ TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
   };
   for (const Case& c :
        {Case{"close"}, Case{"yes"}, Case{"yes", false}, Case{"yes", false, true}, Case{""}}) {
-    Launch({});
+    const auto refusing =
+        std::make_shared<RefusingDesktop>("no program on this desktop opened it", c.fails_later);
+    Launch({.platform = c.page_opens ? nullptr : refusing});
     const LogCapture log;
     settings().store_page = c.button.empty() ? "" : page;
-    if (!c.page_opens)
-      platform().SetOpenFailure("no program on this desktop opened it", c.fails_later);
     PassForTheFirstTime(10, 1, true);
     OpenMap();
     robot::Run(1.5f);
     if (!c.button.empty()) {
       EXPECT_FALSE(Shown("PlayPanel"));
       Use("RatePanel/" + c.button);
-      platform().EndOpenings();
+      refusing->EndOpenings();
     }
     EXPECT_TRUE(Shown("PlayPanel"));
     EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 11");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/label.h"
@@ -108,7 +109,7 @@ TEST_F(RewardsTest, TheTickAndThePrizeLeaveTheCoinsInSight) {
   };
   Open("MainMenuScene");
   Use("collect");
-  for (int day = 1; day <= PanelDailyReward::kDays; ++day) {
+  for (int day = 1; day <= GameDataManager::kRewardDays; ++day) {
     const Object& cell = *Shown(fmt::format("11{}", day));
     // The amount, not the picture of coins above it.
     const auto amount =
@@ -209,6 +210,25 @@ TEST_F(RewardsTest, ASpinCutShortPaysTheSectorItWasHeadingFor) {
   OpenMap();
   EXPECT_TRUE(coins() - before >= 10 && coins() - before <= 80) << coins() - before;
   EXPECT_EQ(prefs().GetInt("OwedSpin"), 0);
+}
+
+TEST_F(RewardsTest, TheWheelPaysThePrizeOwedAtPaymentNotWhatTheArrowReads) {
+  OpenMap();
+  Use("wheel");
+  Tap("spin");
+  const int paid_up = coins();
+  const int drawn = prefs().GetInt(keys::kOwedSpin);
+  ASSERT_GE(drawn, 10);
+  // Another prize in the place of the one drawn: the arrow still stops where it was heading.
+  const int owed = drawn == 80 ? 10 : drawn + 10;
+  prefs().SetInt(keys::kOwedSpin, owed);
+  ASSERT_TRUE(RunUntil([] { return !FindComponent<LuckySpin>()->turning(); }));
+
+  const float arrow = AngleOf(Direction(Shown("arrow")->rotation() + 0.5f));
+  EXPECT_EQ(LuckySpin::PrizeAt(arrow), drawn);
+  EXPECT_EQ(coins() - paid_up, owed);
+  EXPECT_EQ(TextOf("prize/Label"), fmt::format("x {}", owed));
+  EXPECT_EQ(prefs().GetInt(keys::kOwedSpin), 0);
 }
 
 TEST_F(RewardsTest, TheBadgeCountsWhatTheRowsOffer) {

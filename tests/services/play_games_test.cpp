@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "board/state/commondata.h"
-#include "board/state/g.h"
 #include "board/state/game_data_manager.h"
 #include "board/state/reset.h"
+#include "board/state/stored_keys.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/label.h"
 #include "scenes/services/services.h"
@@ -72,8 +72,8 @@ TEST_F(Reports, TotalsAreTheStepsReachedNotIncrements) {
 TEST_F(Reports, EachCounterFeedsItsOwnAchievements) {
   SignIn();
   int count = 0;
-  for (const char* key : {G::taskRainbowNumber, G::taskCleanNumber, G::taskExchangeNumber,
-                          G::taskShootNumber, G::taskBatterNumber}) {
+  for (const char* key :
+       {keys::kRainbowsFired, keys::kCleansFired, keys::kSwaps, keys::kShots, keys::kStreaks}) {
     prefs().SetInt(key, ++count);
   }
   reporter_.ShootRainbow();

@@ -11,6 +11,7 @@
 #include "board/pieces/fall_effect.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
@@ -143,7 +144,7 @@ using WatchdogTest = PlayLevelTest;
 
 TEST_F(WatchdogTest, NoticesEachKindOfFault) {
   const std::function<void()> faults[] = {
-      [] { prefs().SetInt(G::count_heart_number, 6); },
+      [] { prefs().SetInt(keys::kHearts, 6); },
       [] { GameDataManager::Instance()->AddCoinNumber(-101); },
       [] { GameDataManager::Instance()->setLevelStar(1, 1); },
       [] { LogError("a fault made by the test"); },

@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "board/state/g.h"
 #include "board/state/reset.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/clock.h"
 #include "engine/storage/preferences.h"
 #include "stress/monkey.h"
@@ -54,7 +55,7 @@ std::vector<State> Rehearse(const Game& game, const fs::path& store, const fs::p
   int coins = 0;
   game.Play(copy, [&] {
     if (!states.empty() && states.back().values == prefs().values()) return;
-    const int before = std::exchange(coins, prefs().GetInt(G::count_coin_number));
+    const int before = std::exchange(coins, prefs().GetInt(keys::kCoins));
     states.push_back({game_clock().frame(), prefs().values(), coins < before});
   });
   return states;
@@ -90,9 +91,9 @@ void PlayUntilKilled(const Game& game, const fs::path& store, std::int64_t frame
 /// Gives the monkey reason to buy, and the means.
 void Provide(const fs::path& store) {
   Preferences provisions(store);
-  provisions.SetInt(G::count_coin_number, 2 * G::price_heart);
-  provisions.SetInt(G::bull_clean_num, 0);
-  provisions.SetInt(G::bull_clour_num, 0);
+  provisions.SetInt(keys::kCoins, 2 * G::price_heart);
+  provisions.SetInt(keys::kCleanBoosters, 0);
+  provisions.SetInt(keys::kRainbowBoosters, 0);
   provisions.Save();
 }
 

@@ -7,6 +7,7 @@
 
 #include "board/play/bubble_manager.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/modal.h"
@@ -38,17 +39,17 @@ Watchdog::~Watchdog() { SetLogListener({}); }
 void Watchdog::Check() {
   constexpr int kAny = std::numeric_limits<int>::max();
   if (!logged_error_.empty()) throw std::runtime_error("an error was logged: " + logged_error_);
-  RequireStored(G::count_heart_number, 0, GameDataManager::kMaxHearts);
-  RequireStored(G::count_coin_number, 0, kAny);
+  RequireStored(keys::kHearts, 0, GameDataManager::kMaxHearts);
+  RequireStored(keys::kCoins, 0, kAny);
   if (game_clock().frame() % 60 != 0) return;
-  levels_passed_ = RequireStored(G::level_name, levels_passed_, G::GameMaxLevel);
+  levels_passed_ = RequireStored(keys::kLevelsPassed, levels_passed_, G::GameMaxLevel);
   CheckStars();
   CheckLauncher();
 }
 
 void Watchdog::CheckStars() {
   for (const auto& [key, value] : prefs().values()) {
-    if (key.starts_with(G::level_star)) stars_[key] = RequireStored(key, stars_[key], 3);
+    if (key.starts_with(keys::kLevelStarsPrefix)) stars_[key] = RequireStored(key, stars_[key], 3);
   }
 }
 

@@ -261,7 +261,7 @@ void BubbleManager::PrepareGameType() {
 Routine BubbleManager::ShowLevelTarget() {
   co_await Seconds(0.5f);
   Object& panel = *links.GameTargetPanel;
-  if (Object* page = panel.Descendant("target" + std::to_string(Commondata::current_game_type))) {
+  if (Object* page = panel.Descendant(names::GoalPage(Commondata::current_game_type))) {
     page->SetActive(true);
     panel.SetActive(true);
     isGuide = true;

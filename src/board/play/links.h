@@ -79,16 +79,17 @@ struct BoardLinks {
   Ref<Object> StarImageRight;
   /// The goal icon, where rescued animals and markers fly to.
   Ref<Object> SavaAnimationEndPos;
-  /// The goal panel; its page for game type N is its descendant "targetN".
+  /// The goal panel; its page for game type N is its descendant `names::GoalPage(N)`.
   Ref<Object> GameTargetPanel;
   /// The dimmer, the win and loss panels, and the offers of shots and of time. Each offer has a
-  /// label "BuyTime" below it.
+  /// label `names::kOffersLeft` below it.
   Ref<Object> planbg;
   Ref<Object> planwin;
   Ref<Object> planlose;
   Ref<Object> planbuybubble;
   Ref<Object> planbuytime;
-  /// What an offer says is still missing, by game type; each has a label "TextEdit" below it.
+  /// What an offer says is still missing, by game type; each has a label `names::kStillMissing`
+  /// below it.
   std::map<int, Ref<Object>> loseText;
   /// The white flash of a win.
   Ref<Object> winWhitePrefab;

@@ -4,6 +4,7 @@
 #include "board/play/bubble_manager.h"
 #include "board/state/audio_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "engine/core/clock.h"
 #include "engine/motion/tween.h"
 #include "engine/widgets/label.h"
@@ -19,9 +20,10 @@ constexpr float kMonsterGrace = 3;
 constexpr int kBoughtShots = 5;
 constexpr int kBoughtSeconds = 20;
 
-/// Writes a number to the label of that name below `panel`.
+/// Writes a number to the label of that name below `panel`, if it has one.
 void Write(const Object& panel, std::string_view label, int number) {
-  panel.Descendant(label)->Get<Label>()->SetNumber(number);
+  const Object* found = panel.Descendant(label);
+  if (Label* text = found ? found->Get<Label>() : nullptr) text->SetNumber(number);
 }
 
 }  // namespace
@@ -102,10 +104,10 @@ void Referee::loseCallback() {
   }
   const BoardLinks& links = board_.links;
   Object& offer = GameTypeIs(kTimed) ? *links.planbuytime : *links.planbuybubble;
-  Write(offer.SetActive(true), "BuyTime", buySteps);
+  Write(offer.SetActive(true), names::kOffersLeft, buySteps);
   for (const auto& [type, text] : links.loseText) {
     text->SetActive(type == Commondata::current_game_type);
-    if (text->active()) Write(*text, "TextEdit", StillMissing());
+    if (text->active()) Write(*text, names::kStillMissing, StillMissing());
   }
   if (GameTypeIs(kTimed)) Target_current_number = 0;
   links.planbg->SetActive(true);

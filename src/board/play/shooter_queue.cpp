@@ -9,6 +9,7 @@
 #include "board/state/game_data_manager.h"
 #include "board/state/game_type.h"
 #include "board/state/sort_layers.h"
+#include "board/state/stored_keys.h"
 #include "board/state/template_paths.h"
 #include "engine/core/random.h"
 #include "engine/graphics/screen.h"
@@ -51,8 +52,8 @@ void Bob(Object& shooter) {
 
 /// The very first bubble of the game is one that the tutorial can count on.
 BubbleType FirstWaitingType() {
-  if (Commondata::level_number != 1 || prefs().GetInt(G::guide_shooter, 0) != 0) return None;
-  prefs().SetInt(G::guide_shooter, 1);
+  if (Commondata::level_number != 1 || prefs().GetInt(keys::kFirstShooter, 0) != 0) return None;
+  prefs().SetInt(keys::kFirstShooter, 1);
   return Color3;
 }
 

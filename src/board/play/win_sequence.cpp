@@ -163,11 +163,11 @@ void WinSequence::xuanwoComplete() { Destroy(win_xuanwo); }
 
 Routine WinSequence::GameComplateFireWorkChain() {
   constexpr Vec2 kStride{40, 0};
-  const Object* right = Find(names::kFireworksRight);
-  const Object* left = Find(names::kFireworksLeft);
-  if (!right || !left) co_return;
-  Vec2 rightward = right->position();
-  Vec2 leftward = left->position();
+  const Object* from_left = Find(names::kFireworksFromLeft);
+  const Object* from_right = Find(names::kFireworksFromRight);
+  if (!from_left || !from_right) co_return;
+  Vec2 rightward = from_left->position();
+  Vec2 leftward = from_right->position();
   for (int k = 0; k < 8; ++k) {
     board_.effects.createEffect(G::effect_small_firework1 + k % 4, rightward += kStride);
     board_.effects.createEffect(G::effect_small_firework1 + k % 4, leftward -= kStride);

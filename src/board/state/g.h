@@ -7,7 +7,7 @@
 
 namespace tavrinel {
 
-/// The game's tuning values and the names of its stored preferences.
+/// The game's tuning values. The keys of the stored preferences are in `board/state/stored_keys.h`.
 struct G {
   /// The size of the screen that the game was laid out for.
   static constexpr float width = 480;
@@ -136,29 +136,6 @@ struct G {
   static constexpr int effect_xueboom = 28;            ///< Snow breaks.
   static constexpr int effect_zengjiabushuboom = 29;   ///< Shots gained.
   static constexpr int effect_jianshaobushuboom = 30;  ///< Shots lost.
-
-  // Keys of the stored preferences.
-
-  static constexpr const char* sound_name = "Viskel_Sound";
-  static constexpr const char* music_name = "Viskel_music";
-  static constexpr const char* level_star = "Viskel_level_star";
-  static constexpr const char* level_name = "Viskel_level_name";
-  static constexpr const char* count_coin_number = "Viskel_count_coin_number";
-  static constexpr const char* count_heart_number = "Viskel_count_heart_number";
-  static constexpr const char* heart_time = "Viskel_heart_time";
-  static constexpr const char* level_coin = "Viskel_level_coin";
-  static constexpr const char* bull_clour_num = "Viskel_clour_num";
-  static constexpr const char* bull_clean_num = "Viskel_clean_num";
-  static constexpr const char* guide_shooter = "guide_shooter_ball";
-  static constexpr const char* reward = "reward_number";
-  static constexpr const char* taskRainbowNumber = "TaskRainNumber";
-  static constexpr const char* taskCleanNumber = "TaskCleanNumber";
-  static constexpr const char* taskExchangeNumber = "TaskExchangeNumber";
-  static constexpr const char* taskShootNumber = "TaskShootNumber";
-  static constexpr const char* taskBatterNumber = "TaskBatterNumber";
-
-  /// The key that remembers that tutorial page 1 to 32 has been shown.
-  static std::string guide(int page) { return "guide_Panel_" + std::to_string(page) + "_edit"; }
 };
 
 }  // namespace tavrinel

@@ -9,6 +9,7 @@
 
 #include "board/state/commondata.h"
 #include "board/state/g.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/parse_integer.h"
 #include "engine/storage/preferences.h"
@@ -19,11 +20,7 @@ namespace {
 constexpr int kStartingCoins = 100;
 constexpr int kRefillSeconds = G::every_heart_time * 60;
 constexpr int kMoveClockOn = 8;
-constexpr int kRewardDays = 7;
 constexpr int kSecondsPerDay = 86400;
-constexpr const char* kRateLevelKey = "RateLevel";
-constexpr const char* kOwedLevelKey = "OwedPassLevel";
-constexpr const char* kOwedStarsKey = "OwedPassStars";
 
 /// The coins that a level has paid in all, by its stars.
 constexpr std::array kCoinsByStars{0, G::get_one_star_get_coin, G::get_two_star_get_coin,
@@ -45,7 +42,7 @@ std::optional<RefillClock> ParseClock(std::string_view text) {
 }
 
 void StoreClock(RefillClock clock) {
-  prefs().SetString(G::heart_time, fmt::format("{}-{}", clock.month, clock.seconds));
+  prefs().SetString(keys::kHeartClock, fmt::format("{}-{}", clock.month, clock.seconds));
 }
 
 RefillClock ClockNow(GameDataManager& data) {
@@ -67,21 +64,19 @@ int Sum(int a, int b) {
 
 void CountOneMore(std::string_view key) { prefs().SetInt(key, Sum(prefs().GetInt(key), 1)); }
 
-std::string StarKey(int level) { return G::level_star + std::to_string(level); }
-
 }  // namespace
 
 int GameDataManager::getCoinCountNumber() {
-  return Commondata::current_coin_number = prefs().GetInt(G::count_coin_number, kStartingCoins);
+  return Commondata::current_coin_number = prefs().GetInt(keys::kCoins, kStartingCoins);
 }
 
 void GameDataManager::setCoinCountNumber(int num) {
   Commondata::current_coin_number = num;
-  prefs().SetInt(G::count_coin_number, num);
+  prefs().SetInt(keys::kCoins, num);
 }
 
 void GameDataManager::AddCoinNumber(int num) {
-  prefs().SetInt(G::count_coin_number, Sum(getCoinCountNumber(), num));
+  prefs().SetInt(keys::kCoins, Sum(getCoinCountNumber(), num));
 }
 
 int GameDataManager::getCanAddCoin(int current_star, int laststar) {
@@ -91,12 +86,12 @@ int GameDataManager::getCanAddCoin(int current_star, int laststar) {
 }
 
 int GameDataManager::getHeartNumber() {
-  return Commondata::current_heart_num = Stored(G::count_heart_number, kMaxHearts, 0, kMaxHearts);
+  return Commondata::current_heart_num = Stored(keys::kHearts, kMaxHearts, 0, kMaxHearts);
 }
 
 void GameDataManager::setHeartNumber(int num) {
   Commondata::current_heart_num = num;
-  prefs().SetInt(G::count_heart_number, num);
+  prefs().SetInt(keys::kHearts, num);
 }
 
 void GameDataManager::AddHeartNumber(int num) {
@@ -105,7 +100,7 @@ void GameDataManager::AddHeartNumber(int num) {
   if (hearts + num >= 0 && hearts + num <= kMaxHearts) setHeartNumber(hearts + num);
 }
 
-std::string GameDataManager::getHeartTime() { return prefs().GetString(G::heart_time, "0"); }
+std::string GameDataManager::getHeartTime() { return prefs().GetString(keys::kHeartClock, "0"); }
 
 void GameDataManager::setHrartTime(int current, int num) {
   if (current == kMaxHearts) {
@@ -142,28 +137,31 @@ int GameDataManager::timeChangeToSecond(int day, int hour, int minute, int secon
   return day * kSecondsPerDay + hour * 3600 + minute * 60 + second;
 }
 
-int GameDataManager::getLevelStar(int level) { return Stored(StarKey(level), 0, 0, 3); }
+int GameDataManager::getLevelStar(int level) { return Stored(keys::LevelStars(level), 0, 0, 3); }
 
-void GameDataManager::setLevelStar(int level, int var) { prefs().SetInt(StarKey(level), var); }
+void GameDataManager::setLevelStar(int level, int var) {
+  prefs().SetInt(keys::LevelStars(level), var);
+}
 
-int GameDataManager::getLevelNumber() { return Stored(G::level_name, 0, 0, G::GameMaxLevel); }
+int GameDataManager::getLevelNumber() { return Stored(keys::kLevelsPassed, 0, 0, G::GameMaxLevel); }
 
 void GameDataManager::setLevelNumber(int level) {
-  if (level > getLevelNumber() && level <= G::GameMaxLevel) prefs().SetInt(G::level_name, level);
+  if (level > getLevelNumber() && level <= G::GameMaxLevel)
+    prefs().SetInt(keys::kLevelsPassed, level);
 }
 
 void GameDataManager::OweFirstPass(int level, int stars) {
   SettleOwedPass();
-  prefs().SetInt(kOwedLevelKey, level);
-  prefs().SetInt(kOwedStarsKey, stars);
+  prefs().SetInt(keys::kOwedPassLevel, level);
+  prefs().SetInt(keys::kOwedPassStars, stars);
 }
 
 bool GameDataManager::SettleOwedPass() {
-  const int level = Stored(kOwedLevelKey, 0, 0, G::GameMaxLevel);
+  const int level = Stored(keys::kOwedPassLevel, 0, 0, G::GameMaxLevel);
   if (level == 0) return false;
-  prefs().SetInt(kOwedLevelKey, 0);
+  prefs().SetInt(keys::kOwedPassLevel, 0);
 
-  const int stars = Stored(kOwedStarsKey, 0, 0, 3);
+  const int stars = Stored(keys::kOwedPassStars, 0, 0, 3);
   if (stars <= getLevelStar(level)) return false;
   Commondata::current_level_add_coin = getCanAddCoin(stars, getLevelStar(level));
   AddCoinNumber(Commondata::current_level_add_coin);
@@ -172,7 +170,7 @@ bool GameDataManager::SettleOwedPass() {
 }
 
 int GameDataManager::getNumClourBull() {
-  return Commondata::current_clourbull_num = std::max(0, prefs().GetInt(G::bull_clour_num));
+  return Commondata::current_clourbull_num = std::max(0, prefs().GetInt(keys::kRainbowBoosters));
 }
 
 void GameDataManager::setNumClourBull(int num, int price) {
@@ -182,11 +180,11 @@ void GameDataManager::setNumClourBull(int num, int price) {
 
 void GameDataManager::setNativeNumClourBull(int num) {
   Commondata::current_clourbull_num = num;
-  prefs().SetInt(G::bull_clour_num, num);
+  prefs().SetInt(keys::kRainbowBoosters, num);
 }
 
 int GameDataManager::getNumCleanBull() {
-  return Commondata::current_cleanbull_num = std::max(0, prefs().GetInt(G::bull_clean_num));
+  return Commondata::current_cleanbull_num = std::max(0, prefs().GetInt(keys::kCleanBoosters));
 }
 
 void GameDataManager::setNumCleanBull(int num, int price) {
@@ -196,27 +194,29 @@ void GameDataManager::setNumCleanBull(int num, int price) {
 
 void GameDataManager::setNativeNumCleanBull(int num) {
   Commondata::current_cleanbull_num = num;
-  prefs().SetInt(G::bull_clean_num, num);
+  prefs().SetInt(keys::kCleanBoosters, num);
 }
 
-int GameDataManager::getRewardTime() { return Stored(G::reward, 1, 1, kRewardDays); }
+int GameDataManager::getRewardTime() { return Stored(keys::kRewardDay, 1, 1, kRewardDays); }
 
 void GameDataManager::setRewardTime() {
-  prefs().SetInt(G::reward, getRewardTime() % kRewardDays + 1);
+  prefs().SetInt(keys::kRewardDay, getRewardTime() % kRewardDays + 1);
 }
 
-int GameDataManager::getRainbowNumber() { return prefs().GetInt(G::taskRainbowNumber); }
-void GameDataManager::setRainbowNumber() { CountOneMore(G::taskRainbowNumber); }
-int GameDataManager::getCleanNumber() { return prefs().GetInt(G::taskCleanNumber); }
-void GameDataManager::setCleanNumber() { CountOneMore(G::taskCleanNumber); }
-int GameDataManager::getExchangeNumber() { return prefs().GetInt(G::taskExchangeNumber); }
-void GameDataManager::setExchangeNumber() { CountOneMore(G::taskExchangeNumber); }
-int GameDataManager::getShootNumber() { return prefs().GetInt(G::taskShootNumber); }
-void GameDataManager::setShootNumber() { CountOneMore(G::taskShootNumber); }
-int GameDataManager::getBatterNumber() { return prefs().GetInt(G::taskBatterNumber); }
-void GameDataManager::setBatterNumber() { CountOneMore(G::taskBatterNumber); }
+int GameDataManager::getRainbowNumber() { return prefs().GetInt(keys::kRainbowsFired); }
+void GameDataManager::setRainbowNumber() { CountOneMore(keys::kRainbowsFired); }
+int GameDataManager::getCleanNumber() { return prefs().GetInt(keys::kCleansFired); }
+void GameDataManager::setCleanNumber() { CountOneMore(keys::kCleansFired); }
+int GameDataManager::getExchangeNumber() { return prefs().GetInt(keys::kSwaps); }
+void GameDataManager::setExchangeNumber() { CountOneMore(keys::kSwaps); }
+int GameDataManager::getShootNumber() { return prefs().GetInt(keys::kShots); }
+void GameDataManager::setShootNumber() { CountOneMore(keys::kShots); }
+int GameDataManager::getBatterNumber() { return prefs().GetInt(keys::kStreaks); }
+void GameDataManager::setBatterNumber() { CountOneMore(keys::kStreaks); }
 
-int GameDataManager::GetRateLevel() { return prefs().GetInt(kRateLevelKey); }
-void GameDataManager::SetRateLevel(int levelNumber) { prefs().SetInt(kRateLevelKey, levelNumber); }
+int GameDataManager::GetRateLevel() { return prefs().GetInt(keys::kRateLevel); }
+void GameDataManager::SetRateLevel(int levelNumber) {
+  prefs().SetInt(keys::kRateLevel, levelNumber);
+}
 
 }  // namespace tavrinel

@@ -11,6 +11,8 @@ namespace tavrinel {
 class GameDataManager : public Singleton<GameDataManager> {
  public:
   static constexpr int kMaxHearts = 5;
+  /// The days of the daily reward's cycle.
+  static constexpr int kRewardDays = 7;
 
   int getCoinCountNumber();
   void setCoinCountNumber(int num);

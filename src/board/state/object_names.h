@@ -7,8 +7,9 @@
 
 namespace tavrinel {
 
-/// The names of the objects that the board and the menus find in the scenes, which the scenes
-/// build by the same names: change one here and both sides follow.
+/// The names of the objects that the board, the menus and the services find in the scenes, which
+/// the scenes build by the same names: change one here and both sides follow. Each has a row in
+/// tests/scenes/names_test.cpp.
 namespace names {
 
 // Objects of the play scene.
@@ -17,10 +18,17 @@ namespace names {
 inline constexpr std::string_view kController = "Controller";
 /// The monster of a monster level, or the part of it that reacts to the game.
 inline constexpr std::string_view kMonster = "monsterAC";
-/// Where the win's fireworks start: two chains that spread outward, and one burst in the middle.
-inline constexpr std::string_view kFireworksRight = "FireworkChani";
-inline constexpr std::string_view kFireworksLeft = "FireworkChani2";
+/// Where the win's fireworks start: two chains that come in from the left and from the right,
+/// each stepping toward the middle, and one burst in the middle.
+inline constexpr std::string_view kFireworksFromLeft = "FireworkChani";
+inline constexpr std::string_view kFireworksFromRight = "FireworkChani2";
 inline constexpr std::string_view kFireworksMiddle = "FireWork1";
+/// The page of the goal panel for a game type.
+inline std::string GoalPage(int game_type) { return "target" + std::to_string(game_type); }
+/// The label of a continue offer that says how many more times it is for sale.
+inline constexpr std::string_view kOffersLeft = "BuyTime";
+/// The label of an offer's line that says how much of the goal is still missing.
+inline constexpr std::string_view kStillMissing = "TextEdit";
 
 // Children of the piece templates.
 
@@ -49,12 +57,26 @@ inline constexpr std::string_view kFlyerBody = "shenti";
 /// The droplets of a pop effect, tinted with the colour of the bubble.
 inline constexpr std::string_view kPopDrops = "tint";
 
-// Parts of the menus' panels.
+// Parts of the panels of the menus and the services.
 
 /// The booster that a tutorial gives, which flies to the launcher.
 inline constexpr std::string_view kGift = "GuideImage";
 /// The picture of a map button, under the object named by the button's level.
 inline constexpr std::string_view kLevelButton = "Button";
+/// A panel's picture before rays of light; the play panel's goal shows the level's own.
+inline constexpr std::string_view kIllustration = "illustration";
+/// The tick on a day of the daily reward that has been collected.
+inline constexpr std::string_view kCollectedMark = "Sprite";
+/// The label of an amount of coins beside a coin, such as the lucky wheel's price and the coins
+/// it shows the player.
+inline constexpr std::string_view kCoinAmount = "num";
+/// The lucky wheel's prize display: the prize's picture and its amount.
+inline constexpr std::string_view kPrizePicture = "Sprite";
+inline constexpr std::string_view kPrizeAmount = "Label";
+/// A row of the friends list: the friend's place, name and picture.
+inline constexpr std::string_view kRowPlace = "Number";
+inline constexpr std::string_view kRowName = "name";
+inline constexpr std::string_view kRowPicture = "Icon";
 
 }  // namespace names
 

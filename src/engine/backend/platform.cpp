@@ -1,7 +1,6 @@
 #include "engine/backend/platform.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -27,17 +26,6 @@ void Platform::ReportLateFailure(const std::string& url, const std::string& reas
                                  const std::function<void()>& on_failure) {
   LogError("Cannot open {}: {}", url, reason);
   if (on_failure) on_failure();
-}
-
-std::string Platform::Launch(const std::string& url, const std::function<void()>& on_failure) {
-  if (!fail_later_) return open_failure_;
-  late_failures_.push_back({url, on_failure});
-  return {};
-}
-
-void Platform::EndOpenings() {
-  for (const LateFailure& failure : std::exchange(late_failures_, {}))
-    ReportLateFailure(failure.url, open_failure_, failure.on_failure);
 }
 
 double Platform::real_seconds() const { return game_clock().now(); }

@@ -7,8 +7,8 @@
 
 namespace tavrinel {
 
-/// What the game asks of the device. This class is the headless twin, which only keeps a record;
-/// the window adds the real thing.
+/// What the game asks of the device. This class is the headless twin, which only keeps a record
+/// and opens every address; the window adds the real thing.
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -19,14 +19,6 @@ class Platform {
   /// failure is logged. The desktop may find no program for it only a moment later: that failure
   /// is logged then, and `on_failure` runs, on the main thread at the start of a later frame.
   bool OpenUrl(const std::string& url, const std::function<void()>& on_failure = {});
-  /// Fails to open any address from now on, for that reason, as a desktop that has no program for
-  /// it would: at once, or, `later`, only at `EndOpenings`, as a desktop that takes a moment.
-  void SetOpenFailure(std::string reason, bool later = false) {
-    open_failure_ = std::move(reason);
-    fail_later_ = later;
-  }
-  /// Ends the openings that were to fail later.
-  void EndOpenings();
 
   /// Seconds of real time since the start; game time when headless.
   virtual double real_seconds() const;
@@ -35,28 +27,21 @@ class Platform {
   bool keep_awake() const { return keep_awake_; }
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
 
- private:
+ protected:
   /// Why the address could not be opened; empty once it went out. A later failure is for the
   /// platform to report, with `ReportLateFailure`.
-  virtual std::string Launch(const std::string& url, const std::function<void()>& on_failure);
-
- protected:
+  virtual std::string Launch(const std::string& /*url*/,
+                             const std::function<void()>& /*on_failure*/) {
+    return {};
+  }
   /// Logs that an address which went out was not opened after all, and runs its handler.
   static void ReportLateFailure(const std::string& url, const std::string& reason,
                                 const std::function<void()>& on_failure);
 
  private:
-  struct LateFailure {
-    std::string url;
-    std::function<void()> on_failure;
-  };
-
   std::string clipboard_;
   bool keep_awake_ = false;
   std::vector<std::string> opened_urls_;
-  std::string open_failure_;
-  bool fail_later_ = false;
-  std::vector<LateFailure> late_failures_;
 };
 
 Platform& platform();

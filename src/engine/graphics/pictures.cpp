@@ -1,6 +1,7 @@
 #include "engine/graphics/pictures.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,7 +52,9 @@ std::string ReadPictureBytes(const std::string& file, std::string& bytes) {
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
   }
-  if (length > kLargestPictureFile) return "it is larger than 4 MiB";
+  if (length > kLargestPictureFile) {
+    return fmt::format("it is larger than a download may be, {} bytes", kLargestPictureFile);
+  }
   bytes.resize(length);
   return {};
 }

@@ -53,8 +53,8 @@ PictureRef PictureOf(Image image);
 PictureRef DecodePicture(std::string_view bytes);
 
 /// The picture in a file that the settings name, within the limits of a download: only a regular
-/// file of at most 4 MiB is read, so a pipe or a device can neither stall the game nor fill its
-/// memory. Null, and logged, for any other; null for an empty path.
+/// file of at most `WebLimits{}.max_bytes` is read, so a pipe or a device can neither stall the
+/// game nor fill its memory. Null, and logged, for any other; null for an empty path.
 PictureRef LoadPictureFile(const std::string& file);
 
 /// The game's art, by path.

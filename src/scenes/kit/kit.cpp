@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/state/object_names.h"
 #include "engine/graphics/shapes.h"
 
 namespace tavrinel::kit {
@@ -58,7 +59,8 @@ void AddButtonFace(Object& button, const ButtonStyle& style) {
   if (price_room > 0) {
     Object& amount =
         AddCoinAmount(face, "price", {middle + half_text + type_size * 1.4f, 0}, price, type_size);
-    amount.Child("num")->Get<Label>()->style = LeftAligned(TextOn(style.hue, type_size, 0));
+    amount.Child(names::kCoinAmount)->Get<Label>()->style =
+        LeftAligned(TextOn(style.hue, type_size, 0));
   }
 }
 
@@ -151,7 +153,7 @@ Object& AddRays(Object& parent, Vec2 position, float size) {
 
 Object& AddIllustration(Object& parent, std::string_view path, Vec2 position, float size) {
   AddRays(parent, position, size * 1.55f);
-  Object& picture = AddPicture(parent, "illustration", path, position, size);
+  Object& picture = AddPicture(parent, std::string(names::kIllustration), path, position, size);
   picture.Add<IdleMotion>(Idle{.period = 2.6f, .drift = {0, 3}});
   return picture;
 }
@@ -183,7 +185,8 @@ Object& AddCoinAmount(Object& parent, std::string name, Vec2 position, std::stri
                       float size) {
   Object& group = parent.AddChild(std::move(name), position);
   AddIcon(group, "coin", {-size * 0.62f, 0}, size * 1.15f);
-  AddLabel(group, "num", amount, LeftAligned(OutlinedText(size)), {size * 0.08f, 0});
+  AddLabel(group, std::string(names::kCoinAmount), amount, LeftAligned(OutlinedText(size)),
+           {size * 0.08f, 0});
   return group;
 }
 

@@ -80,7 +80,7 @@ Object& AddPicture(Object& parent, std::string name, std::string_view path, Vec2
 Object& AddIcon(Object& parent, std::string_view icon, Vec2 position, float size);
 /// Slowly turning rays of light.
 Object& AddRays(Object& parent, Vec2 position, float size);
-/// A panel's "illustration": a picture that floats before rays of light.
+/// A panel's `names::kIllustration`: a picture that floats before rays of light.
 Object& AddIllustration(Object& parent, std::string_view path, Vec2 position, float size = 140);
 
 // Buttons. They make no sound: the operation behind a button plays its click.
@@ -104,7 +104,7 @@ Object& AddIconButton(Object& parent, std::string name, Vec2 position, std::stri
 
 // Small widgets.
 
-/// A coin with the label "num" to its right; `position` lies between them.
+/// A coin with the label `names::kCoinAmount` to its right; `position` lies between them.
 Object& AddCoinAmount(Object& parent, std::string name, Vec2 position, std::string_view amount,
                       float size = 28);
 /// A red disc. The label is on the disc's own object, so hiding that hides both.

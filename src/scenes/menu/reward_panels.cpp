@@ -1,6 +1,8 @@
 #include <array>
 
 #include "board/state/audio_manager.h"
+#include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
 #include "engine/graphics/particles.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_parts.h"
@@ -59,7 +61,8 @@ TaskItem& AddTaskRow(Object& list, int kind) {
   TextStyle wording = LeftAligned(BodyText(24, 240));
   wording.wrap = false;
   item.description = AddLabel(row, "description", "", wording, {-68, 30});
-  item.CoinLabel = AddCoinAmount(row, "reward", {128, -20}, "", 25).Child("num")->Get<Label>();
+  item.CoinLabel =
+      AddCoinAmount(row, "reward", {128, -20}, "", 25).Child(names::kCoinAmount)->Get<Label>();
 
   item.progress = AddBar(row, "progress", {10, -20}, 160, true);
   Object& bar = item.progress->object();
@@ -79,7 +82,7 @@ TaskItem& AddTaskRow(Object& list, int kind) {
 }
 
 void AddDayCell(Object& cells, int day) {
-  const bool last = day == PanelDailyReward::kDays;
+  const bool last = day == GameDataManager::kRewardDays;
   const int column = (day - 1) % 3 - 1;
   const int row = (day - 1) / 3;
   const Vec2 size{last ? 346 : 110, 116};
@@ -100,11 +103,13 @@ void AddDayCell(Object& cells, int day) {
     AddIcon(cell, day < 3 ? "coin" : "coins", {0, 5}, 40 + 2.5f * static_cast<float>(day));
     AddLabel(cell, "coins", coins, OutlinedText(26), {0, -36});
   }
-  state.Sprite1 = AddPicture(cell, "Sprite", "ui/icons/tick", {34, 10}, 40);
-  cell.Add<Animation>().AddClip("DailyAward",
-                                Clip(0.5f)
-                                    .Scale("", {{0, 1}, {0.15f, 1.14f}, {0.5f, 1, Ease::kOutBack}})
-                                    .Scale("Sprite", {{0, 2.6f}, {0.35f, 1, Ease::kOutBounce}}));
+  state.Sprite1 =
+      AddPicture(cell, std::string(names::kCollectedMark), "ui/icons/tick", {34, 10}, 40);
+  cell.Add<Animation>().AddClip(
+      "DailyAward",
+      Clip(0.5f)
+          .Scale("", {{0, 1}, {0.15f, 1.14f}, {0.5f, 1, Ease::kOutBack}})
+          .Scale(std::string(names::kCollectedMark), {{0, 2.6f}, {0.35f, 1, Ease::kOutBounce}}));
 }
 
 Object& AddPrizeDisplay(Object& parent, Vec2 position) {
@@ -112,8 +117,8 @@ Object& AddPrizeDisplay(Object& parent, Vec2 position) {
   prize.Add<Popup>();
   AddCard(prize, "card", {0, 0}, {250, 92}, true);
   AddRays(prize, {-58, 4}, 190);
-  AddPicture(prize, "Sprite", "ui/large/coins", {-58, 8}, 84);
-  AddLabel(prize, "Label", "", OutlinedText(44), {52, 2});
+  AddPicture(prize, std::string(names::kPrizePicture), "ui/large/coins", {-58, 8}, 84);
+  AddLabel(prize, std::string(names::kPrizeAmount), "", OutlinedText(44), {52, 2});
   return prize;
 }
 
@@ -151,7 +156,8 @@ void AddDailyReward(MainMenu& menu) {
                             .sort_layer = kSortPanels + 1});
   auto& daily = panel.Add<PanelDailyReward>();
   daily.rewardSprite = panel.AddChild("days", {0, 168});
-  for (int day = 1; day <= PanelDailyReward::kDays; ++day) AddDayCell(*daily.rewardSprite, day);
+  for (int day = 1; day <= GameDataManager::kRewardDays; ++day)
+    AddDayCell(*daily.rewardSprite, day);
   daily.particleDailyReward = AddParticles(panel, "glitter",
                                            {.pictures = {"ui/kit/sparkle"},
                                             .rate = 9,
@@ -195,7 +201,7 @@ void AddLuckyWheel(MainMenu& menu) {
 
   wheel.MyCoin = AddPill(panel, "my coins", {0, -126}, 150);
   AddIcon(*wheel.MyCoin, "coin", {-58, 0}, 46);
-  AddLabel(*wheel.MyCoin, "num", "", BodyText(26, 96), {14, 1});
+  AddLabel(*wheel.MyCoin, std::string(names::kCoinAmount), "", BodyText(26, 96), {14, 1});
 
   Object& spin = AddTextButton(panel, "spin", {0, -208}, {.text = "Spin", .size = {270, 76}},
                                [&lucky] { lucky.LuckySpinBtn(); });

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "scenes/play/interface_parts.h"
 #include "ui/play/mode_banner.h"
 #include "ui/tutorial/endanim.h"
@@ -28,7 +29,7 @@ constexpr GoalPage kGoalPages[] = {
 };
 
 void AddGoalPage(Object& panel, const GoalPage& page) {
-  Object& sheet = panel.AddChild("target" + std::to_string(page.type), {0, -14}).SetActive(false);
+  Object& sheet = panel.AddChild(names::GoalPage(page.type), {0, -14}).SetActive(false);
   Sprite& picture =
       *kit::AddIllustration(sheet, GoalPicture(page.type), {-116, 0}, 112).Get<Sprite>();
   TextStyle style = kit::BodyText(29, 218);

@@ -1,6 +1,7 @@
 #include "board/state/g.h"
 #include "board/state/game_data_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "scenes/play/interface_parts.h"
 
 namespace tavrinel {
@@ -42,7 +43,7 @@ Object& AddContinueOffer(const InterfaceParts& parts, const char* name, const ch
   kit::AddRays(panel, kGain, 200);
   AddLabel(panel, "gain", gain, kit::GoldText(40), {0, -28});
   AddLabel(panel, "words", "Continues left:", kit::BodyText(20), {-9, -68});
-  AddLabel(panel, "BuyTime", "", kit::BodyText(20), {64, -68});
+  AddLabel(panel, std::string(names::kOffersLeft), "", kit::BodyText(20), {64, -68});
   kit::AddTextButton(panel, "buy", {0, -122},
                      {.text = "Play on", .price = G::price_bubbles, .size = {270, 68}},
                      parts.Call(buy));
@@ -80,7 +81,7 @@ void AddContinueOffers(const InterfaceParts& parts) {
       icon.SetPicture(GoalPicture(game_type, Commondata::level_number));
     });
     AddLabel(line, "words", words, kit::LeftAligned(kit::BodyText(24)), {-92, 0});
-    AddLabel(line, "TextEdit", "", kit::OutlinedText(36, 56), {124, 1});
+    AddLabel(line, std::string(names::kStillMissing), "", kit::OutlinedText(36, 56), {124, 1});
     links.loseText[type] = line;
   }
 }

@@ -113,8 +113,8 @@ void BuildScenery(Object& root, BubbleManager& board) {
   AddEnergyField(root, board.links);
   AddRewardGlow(root, board.links);
 
-  root.AddChild(std::string(names::kFireworksRight), {-360, 330});
-  root.AddChild(std::string(names::kFireworksLeft), {360, 130});
+  root.AddChild(std::string(names::kFireworksFromLeft), {-360, 330});
+  root.AddChild(std::string(names::kFireworksFromRight), {360, 130});
   root.AddChild(std::string(names::kFireworksMiddle), {0, 170});
 }
 

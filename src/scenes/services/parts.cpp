@@ -1,5 +1,6 @@
 #include "scenes/services/parts.h"
 
+#include "board/state/object_names.h"
 #include "engine/graphics/shapes.h"
 #include "engine/scene/modal.h"
 #include "engine/widgets/grid.h"
@@ -19,7 +20,8 @@ Object& AddScrollingList(Object& panel, Vec2 position, float height, float row_h
 
 Sprite& AddPortrait(Object& parent, std::string_view stand_in, Vec2 position, float size) {
   parent.AddChild("mount", position).Add<Rectangle>(Vec2{size * 0.86f}, Color::Hex(0xffe3b3));
-  Sprite& picture = AddSprite(parent, "Icon", stand_in, position).SetSize(Vec2{size * 0.86f});
+  Sprite& picture = AddSprite(parent, std::string(names::kRowPicture), stand_in, position)
+                        .SetSize(Vec2{size * 0.86f});
   kit::AddPicture(parent, "frame", "ui/services/frame", position, size);
   return picture;
 }

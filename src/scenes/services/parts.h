@@ -19,7 +19,7 @@ inline constexpr float kListRowWidth = 368;
 /// A sunken list of rows that scrolls. Gives the parent of the rows, which carries a `Grid`.
 Object& AddScrollingList(Object& panel, Vec2 position, float height, float row_height);
 
-/// A square picture in a frame, as the child "Icon" of `parent`.
+/// A square picture in a frame, as the child `names::kRowPicture` of `parent`.
 Sprite& AddPortrait(Object& parent, std::string_view stand_in, Vec2 position, float size);
 
 std::shared_ptr<HouseAdScreens> MakeHouseAdScreens();

@@ -1,3 +1,4 @@
+#include "board/state/object_names.h"
 #include "engine/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/parts.h"
@@ -31,9 +32,10 @@ class PlayerCard : public Component {
 
 void BuildFriendRow(Object& row) {
   kit::AddCard(row, "card", {0, 0}, {kListRowWidth, 70});
-  AddLabel(row, "Number", "", kit::BodyText(26), {-156, 1});
+  AddLabel(row, std::string(names::kRowPlace), "", kit::BodyText(26), {-156, 1});
   AddPortrait(row, kFriendStandIn, {-106, 1}, 54);
-  AddLabel(row, "name", "", kit::LeftAligned(kit::OutlinedText(25, 236)), {-68, 1});
+  AddLabel(row, std::string(names::kRowName), "", kit::LeftAligned(kit::OutlinedText(25, 236)),
+           {-68, 1});
 }
 
 void AddSignedInPanel(Object& root, GoogleLogin& login) {

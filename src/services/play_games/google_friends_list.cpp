@@ -1,5 +1,6 @@
 #include "services/play_games/google_friends_list.h"
 
+#include "board/state/object_names.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
@@ -28,9 +29,10 @@ void GoogleFriendsList::Fill() {
     ++position;
     if (!profile) continue;
     const Object& row = InstantiateUnder(friendPre, *GridSet);
-    row.Child("Number")->Get<Label>()->SetNumber(position);
-    row.Child("name")->Get<Label>()->SetText(profile->name);
-    if (profile->picture) row.Child("Icon")->Get<Sprite>()->SetPicture(profile->picture);
+    row.Child(names::kRowPlace)->Get<Label>()->SetNumber(position);
+    row.Child(names::kRowName)->Get<Label>()->SetText(profile->name);
+    if (profile->picture)
+      row.Child(names::kRowPicture)->Get<Sprite>()->SetPicture(profile->picture);
   }
   GridSet2->SetEnabled(true);
 }

@@ -10,7 +10,7 @@ namespace tavrinel {
 /// Lists the player's friends each time its panel opens.
 class GoogleFriendsList : public Component {
  public:
-  /// The template of a row, with the children "Number", "Icon" and "name".
+  /// The template of a row, with the children `names::kRowPlace`, `kRowName` and `kRowPicture`.
   std::string friendPre;
   Ref<Label> friendNumber;
   /// The parent of the rows, and what lays them out.

@@ -1,5 +1,6 @@
 #include "services/promotion/cross_promo_controller.h"
 
+#include "board/state/stored_keys.h"
 #include "engine/backend/platform.h"
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
@@ -10,9 +11,6 @@ namespace tavrinel {
 namespace {
 
 constexpr const PromotionCache& kCache = kCrossPromoCache;
-constexpr const char* kShownBeforeKey = "FirstShowCross";
-constexpr const char* kLastShownKey = "AdsLastShowed";
-constexpr const char* kNextAppKey = "AdsFullIndex";
 constexpr float kTicksPerSecond = 10'000'000;
 
 }  // namespace
@@ -34,10 +32,10 @@ void CrossPromoController::Awake() {
 }
 
 bool CrossPromoController::CanShowAds(int hour) {
-  if (prefs().GetInt(kShownBeforeKey) == 0) return true;
+  if (prefs().GetInt(keys::kCrossPromoShown) == 0) return true;
   const std::int64_t now = calendar().Now().Ticks();
   const std::int64_t last =
-      ParseInteger<std::int64_t>(prefs().GetString(kLastShownKey)).value_or(0);
+      ParseInteger<std::int64_t>(prefs().GetString(keys::kCrossPromoShownAt)).value_or(0);
   const float seconds =
       static_cast<float>(now - std::clamp<std::int64_t>(last, 0, now)) / kTicksPerSecond;
   CrossDebug(fmt::format("tickeScend = {}", seconds));
@@ -54,8 +52,8 @@ void CrossPromoController::ShowPromoWindow(int /*hour*/) {
     LogWarning("--------tex is null-----------");
     return;
   }
-  prefs().SetInt(kShownBeforeKey, 1);
-  prefs().SetString(kLastShownKey, std::to_string(calendar().Now().Ticks()));
+  prefs().SetInt(keys::kCrossPromoShown, 1);
+  prefs().SetString(keys::kCrossPromoShownAt, std::to_string(calendar().Now().Ticks()));
 
   PromoWindow->SetActive(true);
   PlayBtn->on_click =
@@ -64,8 +62,9 @@ void CrossPromoController::ShowPromoWindow(int /*hour*/) {
   PromoImage->SetPicture(picture);
   if (title) title->SetText(promoted_title_);
 
-  const int shown = prefs().GetInt(kNextAppKey);
-  prefs().SetInt(kNextAppKey, shown >= 0 && shown < _currentDesc->AppsCount() - 1 ? shown + 1 : 0);
+  const int shown = prefs().GetInt(keys::kCrossPromoNextApp);
+  prefs().SetInt(keys::kCrossPromoNextApp,
+                 shown >= 0 && shown < _currentDesc->AppsCount() - 1 ? shown + 1 : 0);
 }
 
 void CrossPromoController::UpdatePromoSprite() {
@@ -113,7 +112,7 @@ Routine CrossPromoController::updateUI(bool forceReplace) {
   }
   const int count = _currentDesc->AppsCount();
   if (startImageTag <= count) {
-    const int index = prefs().GetInt(kNextAppKey);
+    const int index = prefs().GetInt(keys::kCrossPromoNextApp);
     const AppItem& app = _currentDesc->Items[index >= 0 && index < count ? index : 0];
     _curPromoSpriteUrl = app.IconUrl;
     _curPromoPkg = app.Id;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board/state/stored_keys.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/pictures.h"
 #include "engine/scene/routine.h"
@@ -48,9 +49,9 @@ struct PromotionCache {
   static PictureRef SpriteFromTex2d(std::optional<Image> image);
 };
 
-inline constexpr PromotionCache kCrossPromoCache{"adsFull.json", "UpdateAdsFullTime", "", 768,
+inline constexpr PromotionCache kCrossPromoCache{"adsFull.json", keys::kCrossPromoDay, "", 768,
                                                  "CrossPromo: "};
-inline constexpr PromotionCache kMoreAppsCache{"adsMore.json", "UpdateAdsMoreTime", ".png", 256,
+inline constexpr PromotionCache kMoreAppsCache{"adsMore.json", keys::kMoreAppsDay, ".png", 256,
                                                "MoreAppsPage: "};
 
 }  // namespace tavrinel

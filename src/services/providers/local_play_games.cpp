@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/state/stored_keys.h"
 #include "engine/graphics/pictures.h"
 #include "engine/parse_integer.h"
 #include "engine/storage/preferences.h"
@@ -12,10 +13,9 @@ namespace {
 
 const Settings::PlayGames& Account() { return settings().play_games; }
 
-std::string KeyOf(const std::string& id) { return "PlayGames_" + id; }
-
 std::int64_t BestScore(const std::string& leaderboard) {
-  return ParseInteger<std::int64_t>(prefs().GetString(KeyOf(leaderboard))).value_or(0);
+  return ParseInteger<std::int64_t>(prefs().GetString(keys::PlayGamesProgress(leaderboard)))
+      .value_or(0);
 }
 
 /// `kAchievementCount` for an id that is not known.
@@ -31,7 +31,7 @@ UserProfile ProfileOf(const Settings::Friend& person) {
 }  // namespace
 
 int LocalPlayGames::Steps(int index) const {
-  const int stored = prefs().GetInt(KeyOf(Account().achievement_ids.at(index)));
+  const int stored = prefs().GetInt(keys::PlayGamesProgress(Account().achievement_ids.at(index)));
   return std::clamp(stored, 0, kAchievements.at(index).steps());
 }
 
@@ -60,7 +60,7 @@ void LocalPlayGames::SetStepsAtLeast(const std::string& achievement, int steps, 
   const int index = IndexOf(achievement);
   const bool accepted = authenticated_ && index < kAchievementCount;
   if (accepted && steps > Steps(index) && !IsUnlocked(index)) {
-    prefs().SetInt(KeyOf(achievement), steps);
+    prefs().SetInt(keys::PlayGamesProgress(achievement), steps);
     if (IsUnlocked(index)) announce_unlock(kAchievements[index]);
   }
   done(accepted);
@@ -77,7 +77,7 @@ void LocalPlayGames::ReportScore(const std::string& leaderboard, std::int64_t sc
   const bool accepted =
       authenticated_ && std::ranges::count(Account().leaderboard_ids, leaderboard) > 0;
   if (accepted && score > BestScore(leaderboard)) {
-    prefs().SetString(KeyOf(leaderboard), std::to_string(score));
+    prefs().SetString(keys::PlayGamesProgress(leaderboard), std::to_string(score));
   }
   done(accepted);
 }

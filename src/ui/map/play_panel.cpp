@@ -3,6 +3,7 @@
 #include "board/levels/levels.h"
 #include "board/state/game_data_manager.h"
 #include "board/state/game_type.h"
+#include "board/state/object_names.h"
 #include "engine/graphics/pictures.h"
 #include "engine/graphics/sprite.h"
 #include "engine/motion/tween.h"
@@ -28,7 +29,7 @@ void playStarEffect::setTargetType(int type, int level) {
   if (!known) return;
   TempType = InstantiateUnder("PanelPlay/Type" + std::to_string(type), *StartTarget)
                  .SetLocalPosition(kGoalOffset);
-  if (Object* picture = TempType->Descendant("illustration")) {
+  if (Object* picture = TempType->Descendant(names::kIllustration)) {
     picture->Get<Sprite>()->SetPicture(GoalPicture(type, level));
   }
 }

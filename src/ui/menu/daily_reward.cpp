@@ -1,6 +1,8 @@
 #include "ui/menu/daily_reward.h"
 
 #include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/motion/animation.h"
 #include "engine/parse_integer.h"
@@ -10,9 +12,6 @@
 
 namespace tavrinel {
 namespace {
-
-constexpr const char* kYearKey = "yearOfGame";
-constexpr const char* kDayKey = "dateOfGame";
 
 int TodaysCell() {
   return PanelDailyReward::kCellBase + GameDataManager::Instance()->getRewardTime();
@@ -30,20 +29,20 @@ void PanelDailyReward::hide() {
   const DateTime now = calendar().Now();
   // Also a year ahead of this one: a clock that was once set years on would else hold the panel
   // back until then.
-  if (prefs().GetInt(kYearKey) != now.year) {
-    prefs().SetInt(kYearKey, now.year);
-  } else if (prefs().GetInt(kDayKey) >= now.DayOfYear()) {
+  if (prefs().GetInt(keys::kDailyRewardYear) != now.year) {
+    prefs().SetInt(keys::kDailyRewardYear, now.year);
+  } else if (prefs().GetInt(keys::kDailyRewardDay) >= now.DayOfYear()) {
     object().SetActive(false);
     return;
   }
-  prefs().SetInt(kDayKey, now.DayOfYear());
+  prefs().SetInt(keys::kDailyRewardDay, now.DayOfYear());
 }
 
 void PanelDailyReward::Reward() {
   PlayClick();
   rewardBtn->SetActive(false);
   today_->Get<Animation>()->Play("DailyAward");
-  if (Object* tick = today_->Child("Sprite")) tick->SetActive(true);
+  if (Object* tick = today_->Child(names::kCollectedMark)) tick->SetActive(true);
 
   GameDataManager& data = *GameDataManager::Instance();
   data.AddCoinNumber(CoinsOf(data.getRewardTime()));

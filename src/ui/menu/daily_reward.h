@@ -4,10 +4,10 @@
 
 namespace tavrinel {
 
-/// The panel that offers the next of seven daily rewards, on the first visit of the map each day.
+/// The panel that offers the next of the daily rewards of a cycle (`GameDataManager::kRewardDays`),
+/// on the first visit of the map each day.
 class PanelDailyReward : public Component {
  public:
-  static constexpr int kDays = 7;
   /// A day's cell is named by the sum of this and the day.
   static constexpr int kCellBase = 110;
 

@@ -7,6 +7,8 @@
 #include "board/state/audio_manager.h"
 #include "board/state/commondata.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
@@ -17,12 +19,6 @@
 
 namespace tavrinel {
 namespace {
-
-constexpr const char* kDateKey = "LuckyDay";
-constexpr const char* kSpinsKey = "DayIsLucky";
-/// 0, or the prize of a spin paid for that has not yet paid out; 1 for one left by an older
-/// game, which drew where it stops only once the wheel slowed.
-constexpr const char* kOwedKey = "OwedSpin";
 
 /// Counterclockwise from the bottom of the wheel.
 constexpr std::array kPrizes{50, 40, 30, 20, 10, 80, 70, 60};
@@ -36,11 +32,11 @@ constexpr float kPrizeTime = 2;
 /// The spins made today; a new date starts the count afresh.
 int SpinsToday() {
   const std::string today = calendar().Now().LongDateText();
-  if (prefs().GetString(kDateKey) != today) {
-    prefs().SetString(kDateKey, today);
-    prefs().SetInt(kSpinsKey, 0);
+  if (prefs().GetString(keys::kWheelDate) != today) {
+    prefs().SetString(keys::kWheelDate, today);
+    prefs().SetInt(keys::kWheelSpins, 0);
   }
-  return std::clamp(prefs().GetInt(kSpinsKey), 0, 1'000'000);
+  return std::clamp(prefs().GetInt(keys::kWheelSpins), 0, 1'000'000);
 }
 
 float RandomAngle() { return static_cast<float>(rng().Range(-180, 180)); }
@@ -74,7 +70,7 @@ int PrizeFrom(float start) {
 bool IsPrize(int coins) { return std::ranges::find(kPrizes, coins) != kPrizes.end(); }
 
 void PayPrize(int coins) {
-  prefs().SetInt(kOwedKey, 0);
+  prefs().SetInt(keys::kOwedSpin, 0);
   GameDataManager::Instance()->AddCoinNumber(coins);
 }
 
@@ -90,7 +86,7 @@ int LuckySpin::PrizeAt(float degrees) {
 }
 
 void LuckySpin::SettleOwedSpin() {
-  const int owed = prefs().GetInt(kOwedKey);
+  const int owed = prefs().GetInt(keys::kOwedSpin);
   if (owed != 0) PayPrize(IsPrize(owed) ? owed : PrizeAt(RandomAngle()));
 }
 
@@ -103,13 +99,13 @@ void LuckySpin::Spin() {
   isStop = false;
   isRotation = true;
   nowTime = game_clock().now();
-  // Where it stops is drawn now and kept with the price, so that leaving the wheel early changes
-  // nothing of the prize.
+  // Where it stops is drawn now and its prize kept with the price, so that leaving the wheel early
+  // changes nothing of the prize. The arrow only shows it.
   SaveAnge = RandomAngle();
   data.AddCoinNumber(-spins * kPriceStep);
-  prefs().SetInt(kSpinsKey, spins + 1);
-  prefs().SetInt(kOwedKey, PrizeFrom(SaveAnge));
-  LabelOf(*MyCoin, "num").SetNumber(data.getCoinCountNumber());
+  prefs().SetInt(keys::kWheelSpins, spins + 1);
+  prefs().SetInt(keys::kOwedSpin, PrizeFrom(SaveAnge));
+  LabelOf(*MyCoin, names::kCoinAmount).SetNumber(data.getCoinCountNumber());
   HidePanel();
 }
 
@@ -131,22 +127,27 @@ void LuckySpin::BeginSlowing() {
   startArenge = arengeSpeed = SaveAnge;
 }
 
-void LuckySpin::ResultLastTurtable() { GetRandomArenge(Normalized(ArrowIcon->local_rotation())); }
+void LuckySpin::ResultLastTurtable() {
+  const int owed = prefs().GetInt(keys::kOwedSpin);
+  if (IsPrize(owed)) GetRandomArenge(owed);
+}
 
-void LuckySpin::GetRandomArenge(float n) {
+void LuckySpin::GetRandomArenge(int coins) {
   AudioManager::Instance()->PlaySound("lean_coin");
-  PayPrize(PrizeAt(n));
+  PayPrize(coins);
   ShowPriceAndCoins();
 
-  LabelOf(*LuckySprite, "Label").SetText("x " + std::to_string(PrizeAt(n)));
+  LabelOf(*LuckySprite, names::kPrizeAmount).SetText("x " + std::to_string(coins));
   ShowPanel(LuckySprite);
-  for (const char* part : {"Sprite", "Label"}) ScaleTo(*LuckySprite->Child(part), 1.2f, kPrizeTime);
+  for (const std::string_view part : {names::kPrizePicture, names::kPrizeAmount})
+    ScaleTo(*LuckySprite->Child(part), 1.2f, kPrizeTime);
   hiding_ = Invoke(kPrizeTime, [this] { HidePanel(); });
 }
 
 void LuckySpin::HidePanel() {
   Cancel(hiding_);
-  for (const char* name : {"Sprite", "Label"}) KillTweens(LuckySprite->Child(name)->SetScale(1));
+  for (const std::string_view name : {names::kPrizePicture, names::kPrizeAmount})
+    KillTweens(LuckySprite->Child(name)->SetScale(1));
   tavrinel::HidePanel(LuckySprite);
 }
 
@@ -154,8 +155,8 @@ void LuckySpin::ShowPriceAndCoins() {
   const int price = SpinsToday() * kPriceStep;
   spinLabel->SetActive(price == 0);
   spinCoin->SetActive(price > 0);
-  LabelOf(*spinCoin, "num").SetText("x" + std::to_string(price));
-  LabelOf(*MyCoin, "num").SetNumber(GameDataManager::Instance()->getCoinCountNumber());
+  LabelOf(*spinCoin, names::kCoinAmount).SetText("x" + std::to_string(price));
+  LabelOf(*MyCoin, names::kCoinAmount).SetNumber(GameDataManager::Instance()->getCoinCountNumber());
 }
 
 void PanelLucky::luckyPanelShow() { ShowPanel(&object()); }

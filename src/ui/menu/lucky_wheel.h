@@ -9,11 +9,11 @@ class LuckySpin : public Component {
  public:
   /// Points up when unturned.
   Ref<Object> ArrowIcon;
-  /// The prize display, with the children "Label" and "Sprite".
+  /// The prize display, with the children `names::kPrizeAmount` and `names::kPrizePicture`.
   Ref<Object> LuckySprite;
   /// The price, and what stands in its place when the spin is free.
   Ref<Object> spinCoin, spinLabel;
-  /// The player's coins. Like the price, it has the child "num".
+  /// The player's coins. Like the price, it has the child `names::kCoinAmount`.
   Ref<Object> MyCoin;
 
   /// The coins of the sector at an angle from -180 up to 180.
@@ -23,10 +23,10 @@ class LuckySpin : public Component {
 
   /// Takes the price and sets the arrow going, unless it turns already or the coins are too few.
   void Spin();
-  /// Pays the sector under the arrow.
+  /// Pays the prize drawn when the spin was paid for, in whose sector the arrow has stopped.
   void ResultLastTurtable();
-  /// Pays and shows the prize at an angle.
-  void GetRandomArenge(float n);
+  /// Pays and shows a prize.
+  void GetRandomArenge(int coins);
   /// Puts the prize display away.
   void HidePanel();
 

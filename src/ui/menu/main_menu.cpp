@@ -4,6 +4,7 @@
 #include "board/state/commondata.h"
 #include "board/state/g.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/stored_keys.h"
 #include "engine/backend/platform.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -20,8 +21,6 @@ namespace tavrinel {
 namespace {
 
 constexpr const char* kMusic = "uibgclip";
-constexpr const char* kRatedKey = "rate";
-constexpr const char* kOwedVideosKey = "OwedVideos";
 constexpr int kLevelsBetweenRatingPrompts = 10;
 constexpr float kSecondLookForVideo = 2;
 constexpr float kNoticeTime = 1.5f;
@@ -46,9 +45,9 @@ void ReloadVideo(const std::string& placement) {
 }
 
 void PayOwedVideos() {
-  const int videos = std::min(prefs().GetInt(kOwedVideosKey), 1000);
+  const int videos = std::min(prefs().GetInt(keys::kOwedVideos), 1000);
   if (videos <= 0) return;
-  prefs().SetInt(kOwedVideosKey, 0);
+  prefs().SetInt(keys::kOwedVideos, 0);
   GameDataManager::Instance()->AddCoinNumber(videos * MainMenu::kVideoCoins);
 }
 
@@ -148,7 +147,7 @@ void MainMenu::OfferRating() {
   const int passed = data.getLevelNumber();
   Commondata::rate_is_loading = !settings().store_page.empty() && passed > 0 &&
                                 passed % kLevelsBetweenRatingPrompts == 0 &&
-                                prefs().GetInt(kRatedKey) == 0 && Commondata::game_win_or_lose &&
+                                prefs().GetInt(keys::kRated) == 0 && Commondata::game_win_or_lose &&
                                 data.GetRateLevel() != passed;
   if (!Commondata::rate_is_loading) return;
   ShowPanel(RatePanel);
@@ -160,8 +159,8 @@ void MainMenu::OfferRating() {
 void MainMenu::Rate_me() {
   // A store page that did not open was not rated: the prompt comes back at its next level. The
   // desktop may say so only a moment after.
-  const auto not_rated = [] { prefs().SetInt(kRatedKey, 0); };
-  if (platform().OpenUrl(settings().store_page, not_rated)) prefs().SetInt(kRatedKey, 1);
+  const auto not_rated = [] { prefs().SetInt(keys::kRated, 0); };
+  if (platform().OpenUrl(settings().store_page, not_rated)) prefs().SetInt(keys::kRated, 1);
   Commondata::rate_is_loading = false;
   Commondata::UI_panel_show = false;
 }
@@ -252,7 +251,7 @@ void MainMenu::GetRewardCoin() {
 }
 
 void MainMenu::RewardCoin() {
-  prefs().SetInt(kOwedVideosKey, prefs().GetInt(kOwedVideosKey) + 1);
+  prefs().SetInt(keys::kOwedVideos, prefs().GetInt(keys::kOwedVideos) + 1);
   ShowPanel(rewardCoinPanel);
   Invoke(kNoticeTime, [this] { HideRewardCoinPanel(); });
 }

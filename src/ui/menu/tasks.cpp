@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "board/state/game_data_manager.h"
+#include "board/state/stored_keys.h"
 #include "engine/parse_integer.h"
 #include "engine/storage/preferences.h"
 
@@ -33,36 +34,36 @@ struct Task {
 
 const Task* TaskOf(int kind) {
   static const std::array<Task, TaskItem::kKinds> kTasks{{
-      {"TaskFace", "A welcome gift for you", {1}, 0},
-      {"TaskLevel",
+      {keys::kTaskWelcome, "A welcome gift for you", {1}, 0},
+      {keys::kTaskLevels,
        "Pass {} levels",
        {10, 30, 50, 100},
        1,
        [](int) { return Data().getLevelNumber(); }},
-      {"TaskStar", "Collect {} stars", {50, 100, 200, 300}, 5, [](int) { return StarSum(); }},
-      {"TaskLevelStar",
+      {keys::kTaskStars, "Collect {} stars", {50, 100, 200, 300}, 5, [](int) { return StarSum(); }},
+      {keys::kTaskThreeStars,
        "Win 3 stars in level {}",
        {15, 22, 36, 90, 109},
        9,
        [](int level) { return Data().getLevelStar(level); },
        3},
-      {"TaskRainbow",
+      {keys::kTaskRainbows,
        "Fire {} rainbow bubbles",
        {20},
        14,
        [](int) { return Data().getRainbowNumber(); }},
-      {"TaskClean", "Fire {} rockets", {20}, 15, [](int) { return Data().getCleanNumber(); }},
-      {"TaskExchange",
+      {keys::kTaskCleans, "Fire {} rockets", {20}, 15, [](int) { return Data().getCleanNumber(); }},
+      {keys::kTaskSwaps,
        "Swap bubbles {} times",
        {100, 600},
        16,
        [](int) { return Data().getExchangeNumber(); }},
-      {"TaskShoot",
+      {keys::kTaskShots,
        "Shoot {} bubbles",
        {5000, 10000},
        18,
        [](int) { return Data().getShootNumber(); }},
-      {"TaskBatter",
+      {keys::kTaskStreaks,
        "Make {} streaks of five",
        {500},
        20,

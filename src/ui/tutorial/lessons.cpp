@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/state/g.h"
+#include "board/state/stored_keys.h"
 #include "engine/storage/preferences.h"
 
 namespace tavrinel {
@@ -50,8 +50,8 @@ const Lesson* LessonOf(int level) {
 
 std::string PagePath(int page) { return "PanelGuide/Panel_" + std::to_string(page); }
 
-bool WasPageShown(int page) { return prefs().GetInt(G::guide(page), 0) != 0; }
+bool WasPageShown(int page) { return prefs().GetInt(keys::TutorialPage(page), 0) != 0; }
 
-void MarkPageShown(int page) { prefs().SetInt(G::guide(page), 1); }
+void MarkPageShown(int page) { prefs().SetInt(keys::TutorialPage(page), 1); }
 
 }  // namespace tavrinel

@@ -2,6 +2,7 @@
 
 #include "board/pieces/fall_effect.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
@@ -95,7 +96,7 @@ TEST_F(RefereeTest, ThreeContinuesOfFiveShotsAndThenTheLoss) {
   Fire(90);
   for (int left = 3; left > 0; --left) {
     ASSERT_TRUE(robot::RunUntil(Offered, 1));
-    EXPECT_EQ(robot::TextOf("BuyTime"), std::to_string(left));
+    EXPECT_EQ(robot::TextOf(names::kOffersLeft), std::to_string(left));
     robot::TapWhenReady("plan_bubble/buy");
     for (int shot = 0; shot < 5; ++shot) Fire(90);
   }

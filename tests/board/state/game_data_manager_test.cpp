@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/state/g.h"
+#include "board/state/stored_keys.h"
 #include "engine/core/calendar.h"
 #include "engine/storage/preferences.h"
 #include "support/empty_scene.h"
@@ -42,7 +42,7 @@ TEST_F(Progress, AnAbsenceRefillsOneHeartPerCallAndKeepsTheRemainder) {
 
 TEST_F(Progress, HeartsStayInRangeAndANewMonthFillsThem) {
   data_.AddHeartNumber(1);
-  EXPECT_EQ(prefs().GetInt(G::count_heart_number, 5), 5);
+  EXPECT_EQ(prefs().GetInt(keys::kHearts, 5), 5);
   EXPECT_EQ(data_.getHeartTime(), "3-216000");  // a change while full starts the clock
   calendar().Set({2026, 3, 31, 23, 59, 59});
   data_.AddHeartNumber(-5);
@@ -56,7 +56,7 @@ TEST_F(Progress, HeartsStayInRangeAndANewMonthFillsThem) {
 TEST_F(Progress, ADamagedClockStartsNow) {
   for (const char* clock : {"0", "", "x-y", "3-", "3--5", "13-5", "3-2147483647"}) {
     data_.setHeartNumber(4);
-    prefs().SetString(G::heart_time, clock);
+    prefs().SetString(keys::kHeartClock, clock);
     EXPECT_EQ(data_.getSurplusTime(), 600) << clock;
     calendar().Advance(600);
     data_.getSurplusTime();
@@ -80,12 +80,14 @@ TEST_F(Progress, AStartThatHasNotComeYetStartsNowSoTheHeartsNeverStall) {
                         {"a second short", 599, kStart, 601, 3},
                         {"ten minutes on", 600, kStart, 0, 4},
                         {"another month", 0, {2026, 4, 1, 12, 0, 0}, 0, 5},
-                        {"a year on, earlier in the month", 0, {2027, 3, 10, 12, 0, 0}, 1200, 3},
-                        {"a year on, later in the month", 0, {2027, 3, 25, 12, 0, 0}, -431400, 4}};
-  for (const Case& c : cases) {
+                        {"a year on, earlier in the month", 0, {2027, 3, 10, 12, 0, 0}, 1200, 3}};
+  const auto start = [&] {
     calendar().Set(kStart);
     data_.setHeartNumber(5);
     data_.AddHeartNumber(-2);
+  };
+  for (const Case& c : cases) {
+    start();
     calendar().Set(c.moment);
     calendar().Advance(c.seconds_on);
     EXPECT_EQ(data_.getSurplusTime(), c.left) << c.what;
@@ -94,14 +96,24 @@ TEST_F(Progress, AStartThatHasNotComeYetStartsNowSoTheHeartsNeverStall) {
     data_.getSurplusTime();
     EXPECT_EQ(data_.getHeartNumber(), std::min(c.hearts + 1, 5)) << c.what << ", ten minutes later";
   }
+
+  // A year on, later in the month, the start lies long past: the top bar, which shows only a time
+  // still to wait, shows none, and its refreshes fill the hearts at once.
+  start();
+  calendar().Set({2027, 3, 25, 12, 0, 0});
+  for (int refresh = 0; refresh < 3 && data_.getHeartNumber() < 5; ++refresh) {
+    EXPECT_LE(data_.getSurplusTime(), 0) << "refresh " << refresh;
+  }
+  EXPECT_EQ(data_.getHeartNumber(), 5);
 }
 
 TEST_F(Progress, DamagedValuesReadAsTheirDefaults) {
-  for (const char* key : {G::count_heart_number, G::level_name, G::reward, "Viskel_level_star7"}) {
+  for (const char* key :
+       {keys::kHearts, keys::kLevelsPassed, keys::kRewardDay, "Viskel_level_star7"}) {
     prefs().SetInt(key, 9999);
   }
-  prefs().SetString(G::count_coin_number, "lots");
-  prefs().SetInt(G::bull_clour_num, -2);
+  prefs().SetString(keys::kCoins, "lots");
+  prefs().SetInt(keys::kRainbowBoosters, -2);
   EXPECT_EQ(data_.getHeartNumber(), 5);
   EXPECT_EQ(data_.getLevelNumber(), 0);
   EXPECT_EQ(data_.getRewardTime(), 1);

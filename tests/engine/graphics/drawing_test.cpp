@@ -14,6 +14,7 @@
 #include "engine/graphics/software_painter.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/visibility.h"
+#include "engine/net/web_request.h"
 #include "engine/storage/files.h"
 #include "support/empty_scene.h"
 #include "support/log_capture.h"
@@ -303,8 +304,9 @@ TEST(PictureFiles, OnlyARegularFileWithinTheLimitsOfADownloadIsRead) {
   const std::string pipe = dir.path() / "pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   // Past the limit on bytes, though the picture itself is small.
+  const std::size_t limit = WebLimits{}.max_bytes;
   const std::string padded =
-      dir.Write("padded.jpg", jpeg + std::string((4 << 20) - jpeg.size() + 1, '\0'));
+      dir.Write("padded.jpg", jpeg + std::string(limit - jpeg.size() + 1, '\0'));
   const std::string wide = dir.Write("wide.jpg", EncodeJpeg(Image(4097, 2)));
 
   // A pipe that nobody writes to would keep a reader waiting until this gives up on it.
@@ -312,12 +314,13 @@ TEST(PictureFiles, OnlyARegularFileWithinTheLimitsOfADownloadIsRead) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
   });
-  const std::pair<std::string, const char*> refused[] = {
+  const std::string too_large = fmt::format("larger than a download may be, {} bytes", limit);
+  const std::pair<std::string, std::string> refused[] = {
       {pipe, "no regular file"},
       {"/dev/zero", "no regular file"},
       {dir.path().string(), "no regular file"},
       {(dir.path() / "missing.jpg").string(), "cannot be read"},
-      {padded, "larger than 4 MiB"},
+      {padded, too_large},
       {wide, "no picture of at most 4096 pixels a side"}};
   for (const auto& [file, why] : refused) {
     const LogCapture log;

@@ -2,6 +2,7 @@
 
 #include "board/state/audio_manager.h"
 #include "board/state/game_data_manager.h"
+#include "board/state/object_names.h"
 #include "engine/backend/platform.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
@@ -150,7 +151,7 @@ TEST_F(Panels, ThreeContinuesAreSoldAndNoMore) {
   for (int left = 3; left > 0; --left) {
     RunOutOfShots();
     EXPECT_EQ(TextOf("plan_bubble/BuyTime"), std::to_string(left));
-    EXPECT_EQ(TextOf("TextEdit"), "4");
+    EXPECT_EQ(TextOf(names::kStillMissing), "4");
     Tap("plan_bubble/buy");
     EXPECT_EQ(data().getCoinCountNumber(), 12 * (left - 1));
   }

@@ -1,3 +1,4 @@
+#include "board/state/object_names.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "support/log_capture.h"
@@ -35,7 +36,7 @@ TEST_F(PlayWidgets, EachGameTypeHasItsGoalPageAndIcon) {
     Load({.rows = {"1 2 3"}, .type = type, .goal = 10});
     robot::Run(1);
     for (const auto& [other, other_icon] : icons) {
-      EXPECT_EQ(Shown("target" + std::to_string(other)) != nullptr, other == type);
+      EXPECT_EQ(Shown(names::GoalPage(other)) != nullptr, other == type);
       EXPECT_EQ(Shown(std::string("top bar/") + other_icon) != nullptr, other == type);
     }
     EXPECT_EQ(Shown("CurrentNumber") != nullptr, type != kTimed && type != kCeiling);
