@@ -335,6 +335,22 @@ TEST(PictureFiles, OnlyARegularFileWithinTheLimitsOfADownloadIsRead) {
   EXPECT_FALSE(log.Has("left out"));
 }
 
+TEST(PictureFiles, ALargePictureIsHalvedAsItIsReadAndOneFileIsReadOnceWhileInUse) {
+  const TempDir dir;
+  const std::string file = dir.path() / "face.png";
+  SavePng(Image(1024, 600), file);
+  const PictureRef face = LoadPictureFile(file);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->size(), Vec2(256, 150));
+  EXPECT_EQ(LoadPictureFile(file).get(), face.get()) << "the file's second reader";
+
+  // A file that changes is read again.
+  std::filesystem::remove(file);
+  SavePng(Image(40, 30), file);
+  ASSERT_TRUE(LoadPictureFile(file));
+  EXPECT_EQ(LoadPictureFile(file)->size(), Vec2(40, 30));
+}
+
 TEST_F(Drawing, ParticlesFlyLiveOutTheirLivesAndTakeTheirObjectAlong) {
   Particles& fountain = AddParticles(world_, "fountain",
                                      {.pictures = {"bubbles/bubble_1"},
