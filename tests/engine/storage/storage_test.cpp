@@ -310,6 +310,58 @@ TEST_F(Storage, ProgressThatCannotBeSavedIsShownAndKeptAsItWas) {
   EXPECT_EQ(Preferences(options.data_dir).GetInt("coins"), 5);
 }
 
+TEST_F(Storage, AJournalWithoutItsIndexIsShownWhereTheFolderCannotBeWritten) {
+  namespace fs = std::filesystem;
+  const fs::path folder = dir_.path() / "data";
+  const fs::path store = folder / Preferences::kFileName;
+  {
+    const Engine engine({.data_dir = folder});
+    prefs().SetInt("coins", 345);
+  }
+  // Changes that only the journal holds, and no index beside it, as a copy may leave them.
+  sqlite3* database = nullptr;
+  sqlite3_open(store.c_str(), &database);
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(database, "UPDATE preferences SET value = '375' WHERE key = 'coins'", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(database);
+  fs::remove(store.string() + "-shm");
+  const std::optional<std::string> saved = ReadFile(store);
+  const std::optional<std::string> journal = ReadFile(store.string() + "-wal");
+  ASSERT_GT(journal.value_or("").size(), 0U);
+
+  fs::permissions(dir_.path(), fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  struct Case {
+    const char* temporary_folder;
+    int coins;
+    const char* said;
+  };
+  const Case cases[] = {
+      {nullptr, 375, "It is shown as last saved"},
+      {"/nowhere", 345, "It is shown without its latest changes, which stay in "},
+  };
+  for (const Case& c : cases) {
+    const pid_t child = fork();
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+      if (access(folder.c_str(), R_OK | X_OK) != 0) _exit(3);
+      if (c.temporary_folder) setenv("TMPDIR", c.temporary_folder, 1);
+      const Engine engine({.data_dir = folder});
+      _exit(prefs().GetInt("coins") == c.coins && log_.Has(c.said) ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the temporary folder is out of others' reach";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.said;
+  }
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(ReadFile(store), saved);
+  EXPECT_EQ(ReadFile(store.string() + "-wal"), journal);
+}
+
 TEST_F(Storage, OnlyOneCopyAtATimeHasTheDataFolder) {
   {
     const DataFiles first(dir_.path());
