@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>

@@ -113,7 +113,8 @@ TEST_F(RewardsTest, TheDailyRewardPaysOnlyOnALaterDateThanItLastShowedOn) {
     for (const auto& [date, shown] : c.starts) {
       calendar().Set(date);
       Open("MainMenuScene");
-      EXPECT_EQ(Shown("DailyRewardPanel") != nullptr, shown) << c.name << ", " << date.LongDateText();
+      EXPECT_EQ(Shown("DailyRewardPanel") != nullptr, shown)
+          << c.name << ", " << date.LongDateText();
       if (!Shown("DailyRewardPanel")) continue;
       Use("collect");
       ++paid_days;

@@ -109,7 +109,8 @@ int PreferenceStore::Open(Preferences::Values& values) {
 }
 
 std::string PreferenceStore::ReadWithoutWriting(Preferences::Values& values) {
-  constexpr std::string_view kShown = ". It is shown as last saved, and the game plays on without saving";
+  constexpr std::string_view kShown =
+      ". It is shown as last saved, and the game plays on without saving";
   // First with the changes that its journal still holds.
   if (ReadOnly(Address(file_), values) == SQLITE_OK) return std::string(kShown);
   // The journal's index cannot be made beside it: a copy elsewhere can have one.
