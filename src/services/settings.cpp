@@ -11,6 +11,9 @@
 namespace tavrinel {
 namespace {
 
+/// The shipped file holds under 2 KB, and each friend added to it about a hundred bytes.
+constexpr std::size_t kLargestSettingsFile = std::size_t{1} << 20;
+
 Settings settings_in_force;
 const ResetWithGame kReset(settings_in_force);
 
@@ -121,9 +124,9 @@ Settings ParseSettings(std::string_view json, const std::filesystem::path& folde
 
 Settings LoadSettings(const std::filesystem::path& file) {
   try {
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) throw SettingsError("cannot be read");
-    return ParseSettings(*text, file.parent_path());
+    const LimitedRead read = ReadLimitedFile(file, kLargestSettingsFile);
+    if (!read.bytes) throw SettingsError(read.refusal);
+    return ParseSettings(*read.bytes, file.parent_path());
   } catch (const SettingsError& error) {
     throw SettingsError(fmt::format("{}: {}", file.string(), error.what()));
   }

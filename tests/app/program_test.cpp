@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -59,6 +61,22 @@ TEST_F(Program, WhatStopsTheStartIsSaidInOneLine) {
 
   const DataFiles first_copy(dir_.path() / "tavrinel");
   ExpectRefusal("", "another copy of the game");
+}
+
+TEST_F(Program, ASettingsOrLevelFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+  const auto path = [&](const char* name) { return (dir_.path() / name).string(); };
+  ASSERT_EQ(mkfifo(path("pipe.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", path("device.json"));
+  dir_.Write("spaces.json", std::string((std::size_t{1} << 20) + 1, ' '));
+  dir_.Write("levels/leveldata7.txt", "1 2\n1\n");
+  ASSERT_EQ(mkfifo(path("levels/leveldatashoot7.txt").c_str(), 0600), 0);
+
+  ExpectRefusal("--settings pipe.json", "pipe.json: is no regular file");
+  ExpectRefusal("--settings device.json", "device.json: is no regular file");
+  ExpectRefusal("--settings spaces.json", "spaces.json: is larger than 1 MiB");
+  ExpectRefusal("--levels-dir levels --level 7", "leveldatashoot7.txt: is no regular file");
+  EXPECT_EQ(Run("--scan-levels --levels-dir levels"), 1);
+  EXPECT_THAT(output_, HasSubstr("leveldatashoot7.txt: is no regular file"));
 }
 
 TEST_F(Program, TheScanReportsTheFirstNewCodeOfEachLevelAndFailsOnABadOne) {

@@ -74,17 +74,54 @@ TEST_F(RewardsTest, TheDailyRewardShowsOnceADayAcrossMidnightMonthAndYear) {
   EXPECT_EQ(data().getRewardTime(), 1) << "only collecting moves the cycle on";
 }
 
-TEST_F(RewardsTest, TheDailyRewardComesBackOnceTheClockIsPutBackFromYearsAhead) {
+TEST_F(RewardsTest, TheDailyRewardComesBackOnceTheRealDatePassesAClockSetYearsAhead) {
   calendar().Set({2031, 12, 31, 12, 0});
   Open("MainMenuScene");
   calendar().Set({2026, 3, 14, 12, 0});
-  for (const bool new_day : {true, false}) {
-    Open("MainMenuScene");
-    EXPECT_EQ(Shown("DailyRewardPanel") != nullptr, new_day);
-  }
-  calendar().Advance(86400);
+  Open("MainMenuScene");
+  EXPECT_FALSE(Shown("DailyRewardPanel"));
+  calendar().Set({2031, 12, 31, 23, 0});
+  Open("MainMenuScene");
+  EXPECT_FALSE(Shown("DailyRewardPanel"));
+  calendar().Set({2032, 1, 1, 0, 30});
   Open("MainMenuScene");
   EXPECT_TRUE(Shown("DailyRewardPanel"));
+}
+
+TEST_F(RewardsTest, TheDailyRewardPaysOnlyOnALaterDateThanItLastShowedOn) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<DateTime, bool>> starts;  // the date, and whether the panel shows
+  };
+  const Case cases[] = {
+      {"same day", {{{2026, 3, 14, 9, 0}, true}, {{2026, 3, 14, 21, 0}, false}}},
+      {"next day", {{{2026, 3, 14, 9, 0}, true}, {{2026, 3, 15, 9, 0}, true}}},
+      {"a day back",
+       {{{2026, 3, 14, 9, 0}, true}, {{2026, 3, 13, 9, 0}, false}, {{2026, 3, 14, 9, 0}, false}}},
+      {"a year back",
+       {{{2026, 3, 14, 9, 0}, true}, {{2025, 3, 14, 9, 0}, false}, {{2025, 9, 1, 9, 0}, false}}},
+      {"a year on", {{{2026, 3, 14, 9, 0}, true}, {{2027, 1, 2, 9, 0}, true}}},
+      {"toggling years",
+       {{{2025, 12, 29, 12, 0}, true},
+        {{2026, 12, 29, 12, 0}, true},
+        {{2025, 12, 29, 12, 0}, false},
+        {{2026, 12, 29, 12, 0}, false},
+        {{2026, 12, 30, 12, 0}, true}}},
+  };
+  for (const Case& c : cases) {
+    Launch({});
+    int paid_days = 0;
+    for (const auto& [date, shown] : c.starts) {
+      calendar().Set(date);
+      Open("MainMenuScene");
+      EXPECT_EQ(Shown("DailyRewardPanel") != nullptr, shown)
+          << c.name << ", " << date.LongDateText();
+      if (!Shown("DailyRewardPanel")) continue;
+      Use("collect");
+      ++paid_days;
+    }
+    EXPECT_EQ(data().getRewardTime(), paid_days + 1) << c.name;
+  }
 }
 
 TEST_F(RewardsTest, TheDailyRewardGrowsForSevenDaysAndStartsOver) {

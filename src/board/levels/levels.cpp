@@ -4,6 +4,7 @@
 #include "board/state/commondata.h"
 #include "board/state/g.h"
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 
 namespace tavrinel {
@@ -54,14 +55,19 @@ int Levels::loadLevelTarget(int nu) const {
     const std::string resource = HeaderResource(nu);
     const std::optional<std::string> text = resources().Text(resource);
     return text ? ParseGameType(*text, resource) : 0;
-  } catch (const LevelError& error) {
+  } catch (const std::runtime_error& error) {  // a LevelError or a FileRefused
     LogError("{}", error.what());
     return 0;
   }
 }
 
 std::vector<std::string> Levels::getLevelTypeList() const {
-  const std::string text = resources().Text("LevelType").value_or("");
+  std::string text;
+  try {
+    text = resources().Text("LevelType").value_or("");
+  } catch (const FileRefused& refused) {
+    LogError("{}", refused.what());
+  }
   FastStringReader reader(text);
   std::vector<std::string> types;
   while (const auto line = reader.ReadLine()) types.emplace_back(*line);
@@ -79,6 +85,8 @@ std::optional<std::string> FindLevelError(int number) {
     return std::nullopt;
   } catch (const LevelError& error) {
     return error.what();
+  } catch (const FileRefused& refused) {
+    return refused.what();
   }
 }
 

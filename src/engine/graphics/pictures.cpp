@@ -1,62 +1,54 @@
 #include "engine/graphics/pictures.h"
 
-#include <fcntl.h>
-#include <fmt/core.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/files.h"
 
 namespace tavrinel {
 namespace {
 
 /// As much as a download may bring.
 constexpr std::size_t kLargestPictureFile = WebLimits{}.max_bytes;
+/// A friend's face or an app's icon is drawn at under a hundred units, so a larger picture is
+/// halved down to this many pixels a side when it is read, as a downloaded icon is.
+constexpr int kLargestPictureFileSide = 256;
 
-/// Closes a file when it goes.
-struct FileHandle {
-  explicit FileHandle(int descriptor) : fd(descriptor) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() {
-    if (fd >= 0) close(fd);
+/// A picture read from a file, and what the file was like when it was read.
+struct ReadPicture {
+  std::weak_ptr<const Picture> picture;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+
+  bool Matches(const struct stat& status) const {
+    return status.st_dev == device && status.st_ino == inode && status.st_size == size &&
+           status.st_mtim.tv_sec == modified.tv_sec && status.st_mtim.tv_nsec == modified.tv_nsec;
   }
-  int fd;
 };
 
-/// The bytes of a regular file of at most `kLargestPictureFile`, or why there are none.
-std::string ReadPictureBytes(const std::string& file, std::string& bytes) {
-  // Without O_NONBLOCK, opening a pipe would wait for a writer.
-  const FileHandle handle{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  struct stat status {};
-  if (handle.fd < 0 || fstat(handle.fd, &status) != 0) return "it cannot be read";
-  if (!S_ISREG(status.st_mode)) return "it is no regular file";
-  // Room for the file as it is, and more if it grows while it is read, up to one byte more than
-  // the limit, which is enough to tell.
-  constexpr std::size_t kMostRead = kLargestPictureFile + 1;
-  const auto declared = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
-  bytes.resize(std::min(declared + 1, kMostRead));
-  std::size_t length = 0;
-  while (length < kMostRead) {
-    if (length == bytes.size()) bytes.resize(std::min(2 * bytes.size(), kMostRead));
-    const ssize_t got = read(handle.fd, bytes.data() + length, bytes.size() - length);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return "it cannot be read";
-    if (got == 0) break;
-    length += static_cast<std::size_t>(got);
+PictureRef ReadPictureFile(const std::string& file) {
+  const LimitedRead read = ReadLimitedFile(file, kLargestPictureFile);
+  if (!read.bytes) {
+    LogError("The picture {} is left out: it {}", file, read.refusal);
+    return nullptr;
   }
-  if (length > kLargestPictureFile) {
-    return fmt::format("it is larger than a download may be, {} bytes", kLargestPictureFile);
+  std::optional<Image> image = DecodeImage(*read.bytes);
+  if (!image) {
+    LogError("The picture {} is left out: it holds no picture of at most 4096 pixels a side", file);
+    return nullptr;
   }
-  bytes.resize(length);
-  return {};
+  while (std::max(image->width, image->height) > kLargestPictureFileSide) image = Halved(*image);
+  return PictureOf(*std::move(image));
 }
 
 }  // namespace
@@ -90,11 +82,21 @@ PictureRef DecodePicture(std::string_view bytes) {
 
 PictureRef LoadPictureFile(const std::string& file) {
   if (file.empty()) return nullptr;
-  std::string bytes;
-  std::string refusal = ReadPictureBytes(file, bytes);
-  PictureRef picture = refusal.empty() ? DecodePicture(bytes) : nullptr;
-  if (refusal.empty() && !picture) refusal = "it holds no picture of at most 4096 pixels a side";
-  if (!refusal.empty()) LogError("The picture {} is left out: {}", file, refusal);
+  // One file is read once while its picture is in use, however many friends name it.
+  static std::mutex guard;
+  static std::map<std::string, ReadPicture, std::less<>> read;
+  const std::scoped_lock lock(guard);
+  struct stat status {};
+  const bool regular = stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  const auto known = read.find(file);
+  if (regular && known != read.end() && known->second.Matches(status)) {
+    if (PictureRef picture = known->second.picture.lock()) return picture;
+  }
+  PictureRef picture = ReadPictureFile(file);
+  if (picture && regular) {
+    read[file] = {picture, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+  }
+  std::erase_if(read, [](const auto& entry) { return entry.second.picture.expired(); });
   return picture;
 }
 

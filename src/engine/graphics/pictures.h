@@ -54,7 +54,9 @@ PictureRef DecodePicture(std::string_view bytes);
 
 /// The picture in a file that the settings name, within the limits of a download: only a regular
 /// file of at most `WebLimits{}.max_bytes` is read, so a pipe or a device can neither stall the
-/// game nor fill its memory. Null, and logged, for any other; null for an empty path.
+/// game nor fill its memory, and a picture of over 256 pixels a side is halved until it has no
+/// more. A file is read once while its picture is in use, however often it is named. Null, and
+/// logged, for any other; null for an empty path.
 PictureRef LoadPictureFile(const std::string& file);
 
 /// The game's art, by path.

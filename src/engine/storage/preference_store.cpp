@@ -1,7 +1,9 @@
 #include "engine/storage/preference_store.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -74,9 +76,7 @@ PreferenceStore::PreferenceStore(fs::path file, Preferences::Values& values)
   // A store that cannot be written (a full disk, a read-only file system, a lock held elsewhere)
   // is no damaged one: it is shown as last saved, and never written over by a fresh game.
   database_.reset();
-  const bool shown = ReadWithoutWriting(values);
-  ReportFailure(result,
-                shown ? ". It is shown as last saved, and the game plays on without saving" : "");
+  ReportFailure(result, ReadWithoutWriting(values));
 }
 
 bool PreferenceStore::Write(const Preferences::Values& changes, bool last) {
@@ -108,23 +108,57 @@ int PreferenceStore::Open(Preferences::Values& values) {
   return result == SQLITE_OK ? ReadAll(values) : result;
 }
 
-bool PreferenceStore::ReadWithoutWriting(Preferences::Values& values) {
-  // First with the changes that its journal still holds; then, when the journal cannot be opened,
-  // as its own file holds it.
-  for (const char* options : {"", "?immutable=1"}) {
+std::string PreferenceStore::ReadWithoutWriting(Preferences::Values& values) {
+  constexpr std::string_view kShown =
+      ". It is shown as last saved, and the game plays on without saving";
+  // First with the changes that its journal still holds.
+  if (ReadOnly(Address(file_), values) == SQLITE_OK) return std::string(kShown);
+  // The journal's index cannot be made beside it: a copy elsewhere can have one.
+  std::error_code error;
+  const bool journal = fs::file_size(file_.string() + "-wal", error) > 0 && !error;
+  if (journal && ReadCopy(values) == SQLITE_OK) return std::string(kShown);
+  // Then as its own file holds it.
+  if (ReadOnly(Address(file_) + "?immutable=1", values) != SQLITE_OK) return {};
+  if (!journal) return std::string(kShown);
+  return fmt::format(
+      ". It is shown without its latest changes, which stay in {}-wal for a later start, and the "
+      "game plays on without saving",
+      file_.string());
+}
+
+int PreferenceStore::ReadOnly(const std::string& address, Preferences::Values& values) {
+  values.clear();
+  sqlite3* opened = nullptr;
+  int result =
+      sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  database_.reset(opened);
+  sqlite3_busy_timeout(opened, kPatientWaitMs);
+  if (result == SQLITE_OK) result = CheckIntegrity();
+  if (result == SQLITE_OK) result = ReadAll(values);
+  database_.reset();
+  if (result != SQLITE_OK) values.clear();
+  return result;
+}
+
+int PreferenceStore::ReadCopy(Preferences::Values& values) {
+  std::error_code error;
+  std::string folder = (fs::temp_directory_path(error) / "tavrinel-XXXXXX").string();
+  if (error || !mkdtemp(folder.data())) return SQLITE_CANTOPEN;
+  const fs::path copy = fs::path(folder) / Preferences::kFileName;
+  int result = SQLITE_CANTOPEN;
+  if (fs::copy_file(file_, copy, error) &&
+      fs::copy_file(file_.string() + "-wal", copy.string() + "-wal", error)) {
     values.clear();
     sqlite3* opened = nullptr;
-    int result = sqlite3_open_v2((Address(file_) + options).c_str(), &opened,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     database_.reset(opened);
-    sqlite3_busy_timeout(opened, kPatientWaitMs);
     if (result == SQLITE_OK) result = CheckIntegrity();
     if (result == SQLITE_OK) result = ReadAll(values);
     database_.reset();
-    if (result == SQLITE_OK) return true;
+    if (result != SQLITE_OK) values.clear();
   }
-  values.clear();
-  return false;
+  fs::remove_all(folder, error);
+  return result;
 }
 
 int PreferenceStore::CheckIntegrity() {

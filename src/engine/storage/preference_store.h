@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/storage/preferences.h"
@@ -33,8 +34,13 @@ class PreferenceStore {
   int WriteAll(const Preferences::Values& changes);
   int Execute(const char* sql);
 
-  /// Reads a store that cannot be written, and closes it; false when it cannot be read either.
-  bool ReadWithoutWriting(Preferences::Values& values);
+  /// Reads a store that cannot be written, and closes it. Gives what that means for the player, to
+  /// be logged; nothing when it cannot be read either.
+  std::string ReadWithoutWriting(Preferences::Values& values);
+  /// Reads the store at that address as it stands, and closes it.
+  int ReadOnly(const std::string& address, Preferences::Values& values);
+  /// Reads a copy of the store and its journal, made in a folder of its own, and removes it.
+  int ReadCopy(Preferences::Values& values);
   bool SetAside();
   void ReportFailure(int result, std::string_view consequence = "");
 

@@ -3,6 +3,12 @@
 #include "engine/storage/files.h"
 
 namespace tavrinel {
+namespace {
+
+/// A level's file holds a few KB at most.
+constexpr std::size_t kLargestText = std::size_t{64} << 10;
+
+}  // namespace
 
 std::filesystem::path DefaultAssetsDir() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
@@ -14,7 +20,11 @@ Resources::Resources(const std::filesystem::path& assets_dir, const std::filesys
 
 std::optional<std::string> Resources::Text(const std::string& name) const {
   const auto stand_in = stand_ins_.find(name);
-  return stand_in != stand_ins_.end() ? stand_in->second : ReadFile(text_dir_ / (name + ".txt"));
+  if (stand_in != stand_ins_.end()) return stand_in->second;
+  const std::filesystem::path file = text_dir_ / (name + ".txt");
+  LimitedRead read = ReadLimitedFile(file, kLargestText);
+  if (!read.bytes && !read.missing) throw FileRefused(file, read.refusal);
+  return std::move(read.bytes);
 }
 
 }  // namespace tavrinel

@@ -18,7 +18,9 @@ class Resources {
 
   const std::filesystem::path& assets_dir() const { return assets_dir_; }
 
-  /// The text resource `name`, from the file `name`.txt; nothing when there is none.
+  /// The text resource `name`, from the file `name`.txt; nothing when there is none. Throws
+  /// `FileRefused` for one that is there but is no regular file, or is larger than any text of the
+  /// game.
   std::optional<std::string> Text(const std::string& name) const;
 
   /// Stands a text, or its absence, in for a file: a way to play a level that is not on disk.

@@ -1,5 +1,7 @@
 #include "ui/menu/daily_reward.h"
 
+#include <utility>
+
 #include "board/state/game_data_manager.h"
 #include "board/state/object_names.h"
 #include "board/state/stored_keys.h"
@@ -27,14 +29,16 @@ void PanelDailyReward::Start() {
 
 void PanelDailyReward::hide() {
   const DateTime now = calendar().Now();
-  // Also a year ahead of this one: a clock that was once set years on would else hold the panel
-  // back until then.
-  if (prefs().GetInt(keys::kDailyRewardYear) != now.year) {
-    prefs().SetInt(keys::kDailyRewardYear, now.year);
-  } else if (prefs().GetInt(keys::kDailyRewardDay) >= now.DayOfYear()) {
+  // The year and the day as one date: only a later date than the stored one shows the panel. A
+  // clock put back, within a year or across one, shows nothing and leaves the later date stored,
+  // so that the panel comes back once that date has passed.
+  const std::pair stored{prefs().GetInt(keys::kDailyRewardYear),
+                         prefs().GetInt(keys::kDailyRewardDay)};
+  if (stored >= std::pair{now.year, now.DayOfYear()}) {
     object().SetActive(false);
     return;
   }
+  prefs().SetInt(keys::kDailyRewardYear, now.year);
   prefs().SetInt(keys::kDailyRewardDay, now.DayOfYear());
 }
 

@@ -314,13 +314,12 @@ TEST(PictureFiles, OnlyARegularFileWithinTheLimitsOfADownloadIsRead) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
   });
-  const std::string too_large = fmt::format("larger than a download may be, {} bytes", limit);
   const std::pair<std::string, std::string> refused[] = {
       {pipe, "no regular file"},
       {"/dev/zero", "no regular file"},
       {dir.path().string(), "no regular file"},
       {(dir.path() / "missing.jpg").string(), "cannot be read"},
-      {padded, too_large},
+      {padded, "is larger than"},
       {wide, "no picture of at most 4096 pixels a side"}};
   for (const auto& [file, why] : refused) {
     const LogCapture log;
@@ -336,6 +335,22 @@ TEST(PictureFiles, OnlyARegularFileWithinTheLimitsOfADownloadIsRead) {
   ASSERT_TRUE(LoadPictureFile(good));
   EXPECT_EQ(LoadPictureFile(good)->size(), Vec2(40, 30));
   EXPECT_FALSE(log.Has("left out"));
+}
+
+TEST(PictureFiles, ALargePictureIsHalvedAsItIsReadAndOneFileIsReadOnceWhileInUse) {
+  const TempDir dir;
+  const std::string file = dir.path() / "face.png";
+  SavePng(Image(1024, 600), file);
+  const PictureRef face = LoadPictureFile(file);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->size(), Vec2(256, 150));
+  EXPECT_EQ(LoadPictureFile(file).get(), face.get()) << "the file's second reader";
+
+  // A file that changes is read again.
+  std::filesystem::remove(file);
+  SavePng(Image(40, 30), file);
+  ASSERT_TRUE(LoadPictureFile(file));
+  EXPECT_EQ(LoadPictureFile(file)->size(), Vec2(40, 30));
 }
 
 TEST_F(Drawing, ParticlesFlyLiveOutTheirLivesAndTakeTheirObjectAlong) {

@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -13,6 +15,22 @@
 #include "faulty_disk.h"
 #include "support/log_capture.h"
 #include "support/paths.h"
+
+namespace {
+
+/// While set, every lock fails, as on a file system that has none.
+bool locks_fail = false;
+
+}  // namespace
+
+extern "C" int flock(int fd, int operation) {
+  if (locks_fail) {
+    errno = ENOLCK;
+    return -1;
+  }
+  static const auto real = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+  return real(fd, operation);
+}
 
 namespace tavrinel {
 namespace {
@@ -292,12 +310,103 @@ TEST_F(Storage, ProgressThatCannotBeSavedIsShownAndKeptAsItWas) {
   EXPECT_EQ(Preferences(options.data_dir).GetInt("coins"), 5);
 }
 
+TEST_F(Storage, AJournalWithoutItsIndexIsShownWhereTheFolderCannotBeWritten) {
+  namespace fs = std::filesystem;
+  const fs::path folder = dir_.path() / "data";
+  const fs::path store = folder / Preferences::kFileName;
+  {
+    const Engine engine({.data_dir = folder});
+    prefs().SetInt("coins", 345);
+  }
+  // Changes that only the journal holds, and no index beside it, as a copy may leave them.
+  sqlite3* database = nullptr;
+  sqlite3_open(store.c_str(), &database);
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(database, "UPDATE preferences SET value = '375' WHERE key = 'coins'", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(database);
+  fs::remove(store.string() + "-shm");
+  const std::optional<std::string> saved = ReadFile(store);
+  const std::optional<std::string> journal = ReadFile(store.string() + "-wal");
+  ASSERT_GT(journal.value_or("").size(), 0U);
+
+  fs::permissions(dir_.path(), fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  struct Case {
+    const char* temporary_folder;
+    int coins;
+    const char* said;
+  };
+  const Case cases[] = {
+      {nullptr, 375, "It is shown as last saved"},
+      {"/nowhere", 345, "It is shown without its latest changes, which stay in "},
+  };
+  for (const Case& c : cases) {
+    const pid_t child = fork();
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+      if (access(folder.c_str(), R_OK | X_OK) != 0) _exit(3);
+      if (c.temporary_folder) setenv("TMPDIR", c.temporary_folder, 1);
+      const Engine engine({.data_dir = folder});
+      _exit(prefs().GetInt("coins") == c.coins && log_.Has(c.said) ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the temporary folder is out of others' reach";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.said;
+  }
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(ReadFile(store), saved);
+  EXPECT_EQ(ReadFile(store.string() + "-wal"), journal);
+}
+
 TEST_F(Storage, OnlyOneCopyAtATimeHasTheDataFolder) {
   {
     const DataFiles first(dir_.path());
     EXPECT_THROW(Engine second(Options()), std::runtime_error);
   }
   EXPECT_NO_THROW(Engine later(Options()));
+}
+
+TEST_F(Storage, AFolderThatCannotBeLockedIsRefusedWithTheReason) {
+  namespace fs = std::filesystem;
+  const auto refusal = [](const fs::path& folder) -> std::string {
+    try {
+      const Engine engine({.data_dir = folder});
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "none";
+  };
+  locks_fail = true;
+  EXPECT_THAT(refusal(dir_.path()), testing::HasSubstr("cannot be locked against a second copy of "
+                                                       "the game: No locks available"));
+  locks_fail = false;
+
+  // A folder that may be written and searched but not read, as somebody else's if need be.
+  const fs::path folder = dir_.path() / "data";
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+  fs::permissions(dir_.path(), fs::perms::others_exec, fs::perm_options::add);
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) _exit(3);
+    _exit(refusal(folder).ends_with(" cannot be locked against a second copy of the game: "
+                                    "Permission denied")
+              ? 0
+              : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the temporary folder is out of others' reach";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(Storage, FilesStayInTheFolderAndOffTheStore) {
