@@ -13,9 +13,6 @@ using Faults = std::vector<std::string>;
 /// What is unfair about where a level's pieces lie, whatever its stock and goal.
 Faults PlacementFaults(const Level& level);
 
-/// The rows above the foot of the view that show under the top bar.
-constexpr int kRowsInView = 8;
-
 /// The row that the board's first scroll sets at the foot of the view: the deepest row of the
 /// grid, or lower where a sub-board asks for room below it.
 int SettledRow(const Level& level);

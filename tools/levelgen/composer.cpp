@@ -16,7 +16,7 @@ namespace {
 constexpr int kAttempts = 100;
 /// Where an animal or monster aimed at the view goes, in rows above the foot of the view: near the
 /// middle, high enough to take some digging, and low enough that a shot which adds a row does not
-/// hide it at once, for the view shows eight rows above its foot.
+/// hide it at once, for the view shows `Scroll::show_rows` rows above its foot.
 constexpr int kAimAboveSettledRow = 5;
 constexpr int kHighestAboveSettledRow = 7;
 constexpr int kLowestAboveSettledRow = 2;
