@@ -71,20 +71,25 @@ class Inspection {
   }
 
   /// The player sees what the level asks for: an animal or monster lies wholly in the rows that
-  /// show under the top bar when the board settles at the start.
+  /// show under the top bar when the board settles at the start, and the lowest of them well
+  /// below the top of the view.
   void CheckGoalInView() {
     bool (*const is_goal)(int) = kind_.game_type == kRescue ? IsAnimal
                                  : kind_.monster != 0       ? IsSolidMonster
                                                             : nullptr;
     if (is_goal == nullptr) return;
-    const int top = SettledRow(level_) - Scroll::show_rows;
+    const int foot = SettledRow(level_);
+    const int top = foot - Scroll::show_rows;
     const auto in_view = [&](Spot head) {
       return head.row >= top && std::ranges::all_of(PartnersOf(board_[head]), [&](Partner part) {
                return (head + part.step).row >= top;
              });
     };
-    Require(std::ranges::any_of(board_.Where(is_goal), in_view),
+    const std::vector<Spot> goals = board_.Where(is_goal);
+    Require(std::ranges::any_of(goals, in_view),
             "hides its goal above the rows in view at the start");
+    Require(goals.empty() || foot - goals.back().row <= HighestGoalAboveFoot(level_),
+            "starts its lowest goal at the top edge of the view");
   }
 
   Faults faults;
@@ -296,6 +301,12 @@ int SettledRow(const Level& level) {
     row = std::max(row, ropes.back().row + level.layout.rows() + RoomUnderRopes(ropes));
   }
   return row;
+}
+
+int HighestGoalAboveFoot(const Level& level) {
+  const std::vector<Spot> ropes = level.board.Where(IsRope);
+  if (level.header.add_type != kHungSubBoard || ropes.empty()) return kHighestGoalAboveFoot;
+  return std::max(kHighestGoalAboveFoot, SettledRow(level) - ropes.back().row - 1);
 }
 
 Faults ViewFaults(const Level& level) {
