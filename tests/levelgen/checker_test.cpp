@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "support/paths.h"
@@ -96,7 +97,8 @@ TEST(Checker, NamesEachWayToSpoilALevel) {
 }
 
 // The rows in view when the board settles are the deepest and the eight above it, or lower where a
-// hung board hangs below the grid; a caged animal shows only with its cage.
+// hung board hangs below the grid; a caged animal shows only with its cage. The lowest goal starts
+// at most six rows above the foot of the view, or beside a hung board in the row under its ropes.
 TEST(Checker, WantsAGoalInViewWhenTheBoardSettles) {
   const auto rescue_beside_the_hung_board = [](int row, int col) -> Damage {
     return [=](Level& level) {
@@ -108,20 +110,35 @@ TEST(Checker, WantsAGoalInViewWhenTheBoardSettles) {
     int level;
     Damage damage;
     bool hidden;
+    bool at_the_edge;
   } cases[] = {
-      {2, ChainTo(13), false},
-      {2, ChainTo(14), true},
-      {14, ChainTo(13), false},
-      {14, ChainTo(14), true},
-      {18, ChainTo(12), false},
-      {18, ChainTo(13), true},
-      {90, rescue_beside_the_hung_board(14, 4), false},
-      {90, rescue_beside_the_hung_board(13, 4), true},
+      {2, ChainTo(11), false, false},
+      {2, ChainTo(12), false, true},
+      {2, ChainTo(13), false, true},
+      {2, ChainTo(14), true, true},
+      {14, ChainTo(12), false, false},
+      {14, ChainTo(13), false, true},
+      {14, ChainTo(14), true, true},
+      {18, ChainTo(10), false, false},
+      {18, ChainTo(11), false, true},
+      {18, ChainTo(12), false, true},
+      {18, ChainTo(13), true, true},
+      // Its ropes hang from row 14, and the board and the room under it take 8 rows.
+      {90, rescue_beside_the_hung_board(15, 4), false, false},
+      {90, rescue_beside_the_hung_board(14, 4), false, true},
+      {90, rescue_beside_the_hung_board(13, 4), true, true},
   };
-  for (const auto& [number, damage, hidden] : cases) {
+  for (const auto& [number, damage, hidden, at_the_edge] : cases) {
     Level level = Shipped(number);
     damage(level);
-    EXPECT_EQ(!ViewFaults(level).empty(), hidden) << "level " << number;
+    const Faults faults = ViewFaults(level);
+    const auto names = [&](const char* fault) {
+      return std::ranges::any_of(
+          faults, [&](const std::string& one) { return one.find(fault) != std::string::npos; });
+    };
+    EXPECT_EQ(names("hides its goal"), hidden) << "level " << number;
+    EXPECT_EQ(names("at the top edge"), at_the_edge) << "level " << number;
+    EXPECT_EQ(faults.size(), std::size_t{hidden} + std::size_t{at_the_edge}) << "level " << number;
   }
 }
 

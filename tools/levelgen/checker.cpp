@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ranges>
 #include <utility>
 
+#include "board/play/scroll.h"
+#include "board/play/sub_boards.h"
 #include "levelgen/pieces.h"
 
 namespace tavrinel::levelgen {
@@ -20,14 +23,8 @@ constexpr float kWheelClearance = 73;
 
 /// The rows that the scroll shows under a hung board whose ropes hang from `ropes`.
 int RoomUnderRopes(const std::vector<Spot>& ropes) {
-  int left = G::cols;
-  int right = 0;
-  for (const Spot rope : ropes) {
-    left = std::min(left, rope.col());
-    right = std::max(right, rope.col());
-  }
-  const int span = right - left;
-  return span >= 9 ? 2 : span >= 6 ? 3 : 5;
+  const auto [left, right] = std::ranges::minmax(ropes | std::views::transform(&Spot::col));
+  return tavrinel::RoomUnderRopes(right - left);
 }
 
 /// Collects the faults of one level.
@@ -74,20 +71,25 @@ class Inspection {
   }
 
   /// The player sees what the level asks for: an animal or monster lies wholly in the rows that
-  /// show under the top bar when the board settles at the start.
+  /// show under the top bar when the board settles at the start, and the lowest of them well
+  /// below the top of the view.
   void CheckGoalInView() {
     bool (*const is_goal)(int) = kind_.game_type == kRescue ? IsAnimal
                                  : kind_.monster != 0       ? IsSolidMonster
                                                             : nullptr;
     if (is_goal == nullptr) return;
-    const int top = SettledRow(level_) - kRowsInView;
+    const int foot = SettledRow(level_);
+    const int top = foot - Scroll::show_rows;
     const auto in_view = [&](Spot head) {
       return head.row >= top && std::ranges::all_of(PartnersOf(board_[head]), [&](Partner part) {
                return (head + part.step).row >= top;
              });
     };
-    Require(std::ranges::any_of(board_.Where(is_goal), in_view),
+    const std::vector<Spot> goals = board_.Where(is_goal);
+    Require(std::ranges::any_of(goals, in_view),
             "hides its goal above the rows in view at the start");
+    Require(goals.empty() || foot - goals.back().row <= HighestGoalAboveFoot(level_),
+            "starts its lowest goal at the top edge of the view");
   }
 
   Faults faults;
@@ -272,7 +274,7 @@ class Inspection {
     const int room = RoomUnderRopes(ropes);
     const int drop = markers[0].row - ropes.back().row;
     Require(drop > 0 && drop <= room, markers[0], "hangs out of view");
-    Require(layout_.rows() + room <= kRowsInView, "the ropes start above the screen");
+    Require(layout_.rows() + room <= Scroll::show_rows, "the ropes start above the screen");
   }
 
   const Level& level_;
@@ -294,11 +296,17 @@ int SettledRow(const Level& level) {
   const std::vector<Spot> markers = board.Where(is_marker);
   const std::vector<Spot> ropes = board.Where(IsRope);
   if (add_type == kRotatingSubBoards && !markers.empty()) {
-    row = std::max(row, markers.back().row + 2);
+    row = std::max(row, markers.back().row + SubBoards::kRowsUnderWheel);
   } else if (add_type == kHungSubBoard && !ropes.empty()) {
     row = std::max(row, ropes.back().row + level.layout.rows() + RoomUnderRopes(ropes));
   }
   return row;
+}
+
+int HighestGoalAboveFoot(const Level& level) {
+  const std::vector<Spot> ropes = level.board.Where(IsRope);
+  if (level.header.add_type != kHungSubBoard || ropes.empty()) return kHighestGoalAboveFoot;
+  return std::max(kHighestGoalAboveFoot, SettledRow(level) - ropes.back().row - 1);
 }
 
 Faults ViewFaults(const Level& level) {

@@ -15,10 +15,9 @@ namespace {
 
 constexpr int kAttempts = 100;
 /// Where an animal or monster aimed at the view goes, in rows above the foot of the view: near the
-/// middle, high enough to take some digging, and low enough that a shot which adds a row does not
-/// hide it at once, for the view shows eight rows above its foot.
-constexpr int kAimAboveSettledRow = 5;
-constexpr int kHighestAboveSettledRow = 7;
+/// middle, high enough to take some digging, and low enough that a shot or two which add a row do
+/// not hide it (see `HighestGoalAboveFoot`).
+constexpr int kAimAboveSettledRow = 4;
 constexpr int kLowestAboveSettledRow = 2;
 
 bool IsFixedColour(const Mark& mark) { return mark.role == 0 && PlainColour(mark.code) != 0; }
@@ -94,7 +93,8 @@ std::vector<Aim> StampAims(const Recipe& recipe, const Level& level, bool into_v
   if (into_view && deepest_goal != recipe.stamps.rend()) {
     Aim& aim = aims[recipe.stamps.rend() - deepest_goal - 1];
     const int settled = SettledRow(level);
-    const int top = settled - kHighestAboveSettledRow;
+    // A cage reaches a row above its animal; a lone animal placed that high the checker turns down.
+    const int top = settled - kHighestGoalAboveFoot - 1;
     // A hung board fills the foot of the view, and the grid ends above it.
     const int bottom =
         level.header.add_type == kHungSubBoard ? G::rows : settled - kLowestAboveSettledRow;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "board/play/scroll.h"
 #include "levelgen/checker.h"
 #include "levelgen/pieces.h"
 
@@ -62,7 +63,7 @@ std::string ContactSheet(std::span<const Level> levels, const std::filesystem::p
     }
     // A dashed line marks the top of the view when the board settles at the start: the rows above
     // it hide under the top bar.
-    if (const int hidden = SettledRow(levels[i]) - kRowsInView; hidden > 0) {
+    if (const int hidden = SettledRow(levels[i]) - Scroll::show_rows; hidden > 0) {
       page += fmt::format(
           R"(<line x1="{}" x2="{}" y1="{}" y2="{}" stroke="#fff" stroke-width="6" stroke-dasharray="24 16"/>)",
           left - 40, left + 22 * kHalfCell, top + hidden * kRowHeight - kRowHeight / 2,

@@ -15,7 +15,7 @@ Object* RopeOf(const Bubble& bubble) { return bubble.object().Child(names::kRope
 void SubBoards::Reset() {
   hingeNumber = rowOfMoveR = colMax = 0;
   colMin = G::cols - 1;
-  AddLine = 5;
+  AddLine = RoomUnderRopes(0);
   Commondata::moveModeAlive = AddTypeIs(kRotatingSubBoards) || AddTypeIs(kHungSubBoard);
   ResetMoveList();
 
@@ -47,7 +47,7 @@ void SubBoards::PlaceAt(Vec2 position, int row) {
 void SubBoards::AddRope(Bubble& one) {
   colMax = std::max(colMax, one.col);
   colMin = std::min(colMin, one.col);
-  if (const int span = colMax - colMin; span >= 6) AddLine = span >= 9 ? 2 : 3;
+  AddLine = RoomUnderRopes(colMax - colMin);
   ++hingeNumber;
   rowOfMoveR = one.row;
   board_.attempt().StartRoutine(setCreater(one));
@@ -95,7 +95,7 @@ void SubBoards::DropAll() {
 bool SubBoards::Hanging() const { return Commondata::moveModeAlive && AddTypeIs(kHungSubBoard); }
 
 int SubBoards::numberTemp() {
-  if (!Hanging()) return Commondata::moveModeAlive ? rowOfMoveR + 2 : 0;
+  if (!Hanging()) return Commondata::moveModeAlive ? rowOfMoveR + kRowsUnderWheel : 0;
   const int depth = createMesh->GetMax_boxCross();
   return rowOfMoveR + (depth == 1 ? G::rowsMoveData : depth) + AddLine;
 }

@@ -9,6 +9,10 @@ namespace tavrinel {
 /// The rope that hangs from a bubble, if one does.
 Object* RopeOf(const Bubble& bubble);
 
+/// The rows that the scroll shows under a hung board whose outer ropes hang `span` columns apart:
+/// less room under ropes that stand far apart.
+constexpr int RoomUnderRopes(int span) { return span >= 9 ? 2 : span >= 6 ? 3 : 5; }
+
 /// What the classic board knows of the level's wheels or its hung board.
 class SubBoards {
  public:
@@ -19,6 +23,9 @@ class SubBoards {
     int row = -1;
   };
 
+  /// The rows that the scroll shows under the deepest wheel's marker.
+  static constexpr int kRowsUnderWheel = 2;
+
   explicit SubBoards(BubbleManager& board) : board_(board) {}
 
   std::vector<Slot> moveList;
@@ -28,7 +35,7 @@ class SubBoards {
   /// Ropes that still hold the hung board.
   int hingeNumber = 0;
   /// Rows to show below the hung board.
-  int AddLine = 5;
+  int AddLine = RoomUnderRopes(0);
 
   /// Clears away the last attempt's and prepares for the level's kind.
   void Reset();
