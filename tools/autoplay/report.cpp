@@ -11,6 +11,18 @@ namespace {
 
 constexpr std::string_view kEndings[] = {"win", "loss", "open", "stuck", "error"};
 
+/// Writes the rows as an array of arrays.
+void AppendGrid(std::string& json, const std::vector<std::vector<int>>& rows) {
+  json += '[';
+  for (const std::vector<int>& row : rows) {
+    json += json.back() == '[' ? "[" : ",[";
+    for (const int code : row) (json += fmt::format_int(code).c_str()) += ',';
+    if (row.empty()) json += ',';
+    json.back() = ']';
+  }
+  json += ']';
+}
+
 }  // namespace
 
 std::string ToJson(const Result& result) {
@@ -45,12 +57,14 @@ Result ResultFromJson(std::string_view line) try {
 std::string ToJson(const TraceLine& line) {
   // Written directly: a tree of values for each grid would cost as much as playing the shot.
   std::string json = fmt::format(
-      R"({{"shot":{},"angle":{},"fired":{},"score":{},"shots_left":{},"goal":{},"grid":[)",
+      R"({{"shot":{},"angle":{},"fired":{},"score":{},"shots_left":{},"goal":{},"grid":)",
       line.shot, line.angle, line.fired, line.score, line.shots_left, line.goal);
-  for (const std::vector<int>& row : line.grid) {
-    json += json.back() == '[' ? "[" : ",[";
-    for (const int code : row) (json += fmt::format_int(code).c_str()) += ',';
-    json.back() = ']';
+  AppendGrid(json, line.grid);
+  if (line.sub_boards.empty()) return json + "}";
+  json += R"(,"sub_boards":[)";
+  for (const auto& sub_board : line.sub_boards) {
+    if (json.back() != '[') json += ',';
+    AppendGrid(json, sub_board);
   }
   return json + "]}";
 }

@@ -46,6 +46,8 @@ struct TraceLine {
   int goal = 0;
   /// The codes of the classic board, row by row, with 0 for an empty cell.
   std::vector<std::vector<int>> grid{};
+  /// The same of each sub-board that is still in play, if the level has sub-boards.
+  std::vector<std::vector<std::vector<int>>> sub_boards{};
 };
 
 /// Each as one line of JSON, without the line's end.

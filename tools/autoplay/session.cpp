@@ -120,14 +120,26 @@ class Session {
     line->score = static_cast<int>(Commondata::current_Fraction);
     line->shots_left = Commondata::current_bull_number;
     line->goal = board_.referee.Target_current_number;
-    for (int row = 0; row <= board_._grid.MaxRow(); ++row) {
-      std::vector<int>& codes = line->grid.emplace_back();
+    line->grid = Codes(board_._grid);
+    const SubBoards& sub_boards = board_.sub_boards;
+    if (sub_boards.Hanging()) line->sub_boards.push_back(Codes(*sub_boards.createMesh->boxGrid));
+    for (const SubBoards::Slot& slot : sub_boards.moveList) {
+      if (slot.control && slot.row >= 0) line->sub_boards.push_back(Codes(*slot.control->boxGrid));
+    }
+    records_.trace(*line);
+  }
+
+  /// The codes of a board, row by row down to its deepest bubble.
+  static std::vector<std::vector<int>> Codes(const CellStore& cells) {
+    std::vector<std::vector<int>> rows;
+    for (int row = 0; row <= cells.MaxRow(); ++row) {
+      std::vector<int>& codes = rows.emplace_back();
       for (Index cell{row, 0}; cell.in_row(); ++cell.col) {
-        const Bubble* bubble = board_._grid.Get(cell);
+        const Bubble* bubble = cells.Get(cell);
         codes.push_back(bubble ? bubble->type : None);
       }
     }
-    records_.trace(*line);
+    return rows;
   }
 
   void Photograph(std::string_view moment) const {

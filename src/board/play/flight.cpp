@@ -58,6 +58,7 @@ void Flight::StartFire() {
 
   _fired = _firedJudge = true;
   steps_flown_ = 0;
+  out_of_tube_ = false;
   _dx = Direction(angle).x;
   _dy = Direction(angle).y;
   PlaySound("shoot03");
@@ -102,6 +103,12 @@ void Flight::FixedFireBall() {
   } else {
     ParkBubble({step.x, step.y});
   }
+}
+
+void Flight::LetOutOfTube(Vec2 direction) {
+  _dx = direction.x;
+  _dy = direction.y;
+  out_of_tube_ = true;
 }
 
 void Flight::LoseShot() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/grid/bubble.h"
 
 namespace tavrinel {
@@ -64,6 +66,8 @@ class Flight {
   void StartFire();
   /// One fixed step of the shot.
   void FixedFireBall();
+  /// A tube lets the shot out on its way.
+  void LetOutOfTube(Vec2 direction);
   /// Ends a shot that will never park and has been removed: the streak breaks and the next loads.
   void LoseShot();
   /// Frees the launcher for the next shot.
@@ -86,6 +90,9 @@ class Flight {
   // Coming to rest (parking.cpp).
   Vec2 FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direction);
   Index CellFor(const ShotContact& contact, Vec2 point) const;
+  /// The free cell of the classic board nearest to a point among those beside some taken cells,
+  /// or beside the taken cells beside them, and so on outward.
+  std::optional<Index> FreeCellBeside(Cells taken, Vec2 point) const;
   void ParkBubble(Vec2 currentPosition);
   void ParkOnSubBoard(SubBoard& sub_board);
   void Settle(Bubble& shot, Object& parent, Vec2 centre);
@@ -97,6 +104,8 @@ class Flight {
   Index park_index;
   Ref<SubBoard> landing_board_;
   int steps_flown_ = 0;
+  /// The shot has come out of a tube, which may have bubbles over its top.
+  bool out_of_tube_ = false;
 };
 
 }  // namespace tavrinel

@@ -45,7 +45,41 @@ Vec2 Flight::FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direct
     if (still.sub_board == contact.sub_board) contact = still;
   }
   park_index = CellFor(contact, point);
+  // Out of a tube with bubbles over its top, the way back ends over the tube's own cells; the shot
+  // comes to rest in the nearest free cell beside them or beside the bubble it touched.
+  if (out_of_tube_ && contact && !contact.sub_board && !IsTurningGame() && cells.Get(park_index)) {
+    park_index =
+        FreeCellBeside({park_index, contact.collider_ball->cell()}, point).value_or(park_index);
+  }
   return contact.sub_board ? point : board_.CellPosition(park_index);
+}
+
+std::optional<Index> Flight::FreeCellBeside(Cells taken, Vec2 point) const {
+  const BubbleGrid& grid = board_._grid;
+  Cells seen = taken;
+  while (!taken.empty()) {
+    std::optional<Index> nearest;
+    float least = 0;
+    Cells farther;
+    for (const Index from : taken) {
+      for (const Index cell : Misc::GetNeighbours(from)) {
+        if (!board_.rules->IsOnBoard(cell) || std::ranges::find(seen, cell) != seen.end()) continue;
+        seen.push_back(cell);
+        if (grid.Get(cell)) {
+          farther.push_back(cell);
+          continue;
+        }
+        const float distance = SquaredDistance(point, board_.CellPosition(cell));
+        if (!nearest || distance < least) {
+          nearest = cell;
+          least = distance;
+        }
+      }
+    }
+    if (nearest) return nearest;
+    taken = std::move(farther);
+  }
+  return std::nullopt;
 }
 
 Index Flight::CellFor(const ShotContact& contact, Vec2 point) const {

@@ -250,6 +250,63 @@ TEST_F(ObstaclesTest, TubeTakesEveryShotAtItsMouthAndSendsItOnUpward) {
   }
 }
 
+TEST_F(ObstaclesTest, ShotOutOfATubeWhoseTopIsCoveredParksBesideWhatCoversIt) {
+  // A hanger down to (4, 3) and a tube below it, whose way out runs into a bubble at (5, 2): one of
+  // the level's, or the first shot's, which the tube sends there. Walled in, the tube's top end and
+  // that bubble have no free cell beside them, and the shot takes the nearest one beyond. Each is
+  // mirrored for a right tube.
+  const struct {
+    const char* what;
+    std::vector<Placed> covers;
+    Index beside;
+  } cases[] = {
+      {"the level", {{5, 2, 3}}, {6, 3}},
+      {"the first shot", {}, {6, 3}},
+      {"walled in",
+       {{5, 2, 3}, {5, 1, 3}, {6, 1, 3}, {6, 3, 3}, {7, 2, 3}, {7, 3, 3}, {4, 2, 3}, {5, 3, 3}},
+       {6, 4}},
+  };
+  for (const auto& c : cases) {
+    for (const bool left : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "covered by " << c.what << ", left " << left);
+      const auto at = [left](Index cell) {
+        return left ? cell : Index{cell.row, (cell.odd() ? 9 : 10) - cell.col};
+      };
+      const auto piece = [&](Index cell, int code) {
+        const Index placed = at(cell);
+        return Placed{placed.row, placed.col, code};
+      };
+      const int tube = left ? 73 : 76;
+      std::vector<Placed> pieces{
+          piece({1, 1}, 3),    piece({2, 2}, 3),        piece({3, 2}, 3),       piece({4, 3}, 3),
+          piece({6, 2}, tube), piece({7, 1}, tube + 1), piece({8, 2}, tube + 2)};
+      for (const Placed& cover : c.covers) pieces.push_back(piece({cover.row, cover.col}, 3));
+      NewGame();
+      Open({RowsWith(pieces)});
+      const Index mouth = at({8, 2});
+      const float into_tube = AngleTo(At(mouth.row, mouth.col)->position());
+      if (c.covers.empty()) {
+        Fire(into_tube, 1);
+        const Index cover = at({5, 2});
+        ASSERT_NE(At(cover.row, cover.col), nullptr);
+      }
+      const int bubbles = board()._grid.Count();
+      const int shots = Commondata::current_bull_number;
+
+      Fire(into_tube, 1);
+      EXPECT_EQ(audio().TimesPlayed("energy_tube"), c.covers.empty() ? 2 : 1);
+      EXPECT_EQ(Commondata::current_bull_number, shots - 1);
+      EXPECT_EQ(board()._grid.Count(), bubbles + 1);
+      const Index beside = at(c.beside);
+      const Bubble* parked = At(beside.row, beside.col);
+      ASSERT_NE(parked, nullptr);
+      EXPECT_EQ(parked->type, 1);
+      robot::Run(1);  // the board shakes after a shot that sticks
+      EXPECT_LT(glm::distance(parked->position(), board().CellPosition(beside)), 0.01f);
+    }
+  }
+}
+
 TEST_F(ObstaclesTest, ShotRidesOnWhenItsTubeGoes) {
   Open({RowsWith({{6, 5, 73}, {7, 4, 74}, {8, 5, 75}})});
   const Ref<Bubble> shot = board().queue._shooter;
