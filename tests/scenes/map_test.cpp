@@ -124,6 +124,22 @@ TEST_F(MapTest, ARescueGoalShowsTheAnimalThatTheLevelCages) {
   }
 }
 
+TEST_F(MapTest, ARescuePlayPanelShowsTheAnimalOfTheLowestCage) {
+  // Shipped levels, by what their lowest cage holds at the start.
+  const std::pair<int, const char*> cases[] = {
+      {209, "ui/goals/type3_panda"}, {60, "ui/goals/type3_panda"},  {72, "ui/goals/type3_panda"},
+      {266, "ui/goals/type3_panda"}, {120, "ui/goals/type3_puppy"}, {14, "ui/goals/type3_puppy"},
+      {6, "ui/goals/type3"},
+  };
+  for (const auto& [level, picture] : cases) {
+    Launch({});
+    data().setLevelNumber(level - 1);
+    OpenMap();
+    Use(std::to_string(level));
+    EXPECT_EQ(Shown("PlayPanel/goal/illustration")->Get<Sprite>()->path(), picture) << level;
+  }
+}
+
 TEST_F(MapTest, ALevelThatCannotBePlayedKeepsThePlayerOnTheMap) {
   resources().SetText("leveldata1", "1 1 banana");
   OpenMap();

@@ -1,3 +1,4 @@
+#include "board/levels/levels.h"
 #include "board/state/g.h"
 #include "board/state/game_data_manager.h"
 #include "board/state/game_type.h"
@@ -77,7 +78,7 @@ void AddContinueOffers(const InterfaceParts& parts) {
     Object& line = offer.AddChild("loseText" + std::to_string(type), {0, 170}).SetActive(false);
     Sprite& icon = *kit::AddPicture(line, "icon", GoalPicture(type), {-128, 1}, 54).Get<Sprite>();
     line.Add<WhenShown>([&icon, game_type = type] {
-      icon.SetPicture(GoalPicture(game_type, Commondata::level_number));
+      icon.SetPicture(GoalPicture(game_type, Levels::Instance()->first_animal()));
     });
     AddLabel(line, "words", words, kit::LeftAligned(kit::BodyText(24)), {-92, 0});
     AddLabel(line, "TextEdit", "", kit::OutlinedText(36, 56), {124, 1});

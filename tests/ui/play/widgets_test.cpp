@@ -48,11 +48,14 @@ TEST_F(PlayWidgets, EachGameTypeHasItsGoalPageAndIcon) {
 }
 
 TEST_F(PlayWidgets, ARescueShowsTheAnimalThatTheLevelCages) {
-  // Rabbits sit in the small cages and puppies in the middle ones.
+  // Rabbits sit in the small cages, puppies in the middle ones and pandas in the big ones; the
+  // lowest cage is the one seen first.
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"1 51 2"}, "ui/goals/type3"},
       {{"1 55 2"}, "ui/goals/type3_puppy"},
       {{"1 55 2", " 1 51"}, "ui/goals/type3"},
+      {{" 1 51", "1 55 2"}, "ui/goals/type3_puppy"},
+      {{"1 51 2", "- 57 57", "57 56 57", "- 57 57"}, "ui/goals/type3_panda"},
   };
   for (const auto& [rows, picture] : cases) {
     NewGame();
@@ -60,6 +63,33 @@ TEST_F(PlayWidgets, ARescueShowsTheAnimalThatTheLevelCages) {
     robot::Run(1);
     EXPECT_EQ(Shown("top bar/saveTarget")->Get<Sprite>()->path(), picture) << rows[0];
     EXPECT_EQ(Shown("target3/illustration")->Get<Sprite>()->path(), picture) << rows[0];
+  }
+}
+
+TEST_F(PlayWidgets, EachEmblemOfARescueShowsTheAnimalOfTheLowestCage) {
+  // Shipped levels, by what their lowest cage holds at the start: 14 has only puppies and 6 only
+  // rabbits, the others more than one kind.
+  const std::pair<int, const char*> cases[] = {
+      {209, "ui/goals/type3_panda"}, {60, "ui/goals/type3_panda"},  {72, "ui/goals/type3_panda"},
+      {266, "ui/goals/type3_panda"}, {120, "ui/goals/type3_puppy"}, {14, "ui/goals/type3_puppy"},
+      {6, "ui/goals/type3"},
+  };
+  for (const auto& [level, picture] : cases) {
+    SCOPED_TRACE(level);
+    NewGame();
+    Commondata::level_number = level;
+    scene().Load("MainPlayScene");
+    robot::Run(1);
+    EXPECT_EQ(Shown("target3/illustration")->Get<Sprite>()->path(), picture);
+    EXPECT_EQ(Shown("top bar/saveTarget")->Get<Sprite>()->path(), picture);
+
+    // The last two shots: the one in the launcher and the one waiting.
+    WaitUntilReady();
+    Commondata::current_bull_number = 0;
+    Fire(80);
+    Fire(100);
+    ASSERT_TRUE(robot::RunUntil([] { return Shown("plan_bubble") != nullptr; }, 20));
+    EXPECT_EQ(Shown("plan_bubble/loseText3/icon")->Get<Sprite>()->path(), picture);
   }
 }
 
