@@ -46,7 +46,7 @@ class MapTest : public MenuFixture {
     return glm::length(above) - rise < 0.1f && rise > 71.9f && rise < 87.1f;
   }
 
-  /// Such as "*-*".
+  /// Such as "**-", from the left.
   static std::string StarsOn(int level) {
     std::string stars;
     for (const int star : {1, 2, 3})
@@ -64,8 +64,8 @@ TEST_F(MapTest, ButtonsShowStarsAndLocksAndOnlyOpenLevelsOpen) {
   for (const int level : {1, 2, 3}) data().setLevelStar(level, level);
   OpenMap();
   EXPECT_EQ(StarsOn(1) + StarsOn(2) + StarsOn(3) + StarsOn(4),
-            "-*-"
-            "*-*"
+            "*--"
+            "**-"
             "***"
             "---");
   EXPECT_FALSE(LooksLocked(4));
@@ -317,7 +317,7 @@ TEST_F(MapTest, TheMarkerBooksAFirstPassWhileTheButtonsWait) {
   EXPECT_EQ(coins(), 130);
   EXPECT_EQ(StarsOn(11) + StarsOn(12),
             "---"
-            "*-*");
+            "**-");
   EXPECT_TRUE(MarkerIsOn(13));
   EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 13");
 }

@@ -171,6 +171,42 @@ TEST_F(PlayWidgets, TheWinPanelShowsTheStarsEarnedThenItsButtons) {
   }
 }
 
+TEST_F(PlayWidgets, TheWinPanelAndTheMapLightTheSameStars) {
+  // Where the lit stars stand: "L", "M" and "R" for left of, at and right of the middle of `whole`.
+  const auto lit = [](const std::string& whole) {
+    std::string places;
+    const Vec2 middle = Shown(whole)->position();
+    for (const int star : {1, 2, 3}) {
+      const Object* shown = Shown(whole + "/star" + std::to_string(star));
+      if (!shown) continue;
+      const float x = shown->position().x - middle.x;
+      places += x < -1 ? 'L' : x > 1 ? 'R' : 'M';
+    }
+    std::ranges::sort(places);
+    return places;
+  };
+  for (const int stars : {1, 2, 3}) {
+    SCOPED_TRACE(stars);
+    NewGame();
+    scene().Load("MainMenuScene");  // as a player comes to the level
+    robot::RunFrames(3);
+    Open({.rows = {"- - - - 1 1 1"}, .type = kTopRow, .goal = 11});
+    Fire(90, 1);
+    // Full marks set so that the score earns `stars`.
+    ASSERT_TRUE(robot::RunUntil([stars] {
+      Commondata::max_Fraction = Commondata::current_Fraction * 3 / (stars + 0.5f);
+      return Shown("planwin/next") != nullptr;
+    }));
+    ASSERT_EQ(Commondata::current_game_star, stars);
+    const std::string on_the_panel = lit("planwin");
+    EXPECT_EQ(on_the_panel.size(), stars);
+
+    robot::TapWhenReady("planwin/back");
+    ASSERT_TRUE(robot::RunUntil([] { return Shown("7/star1") || Shown("7/star2"); }, 5));
+    EXPECT_EQ(lit("7"), on_the_panel);
+  }
+}
+
 TEST(TimeGauge, LightsSegmentsInWholeSteps) {
   const struct {
     int seconds, allowed, lit;
