@@ -116,7 +116,7 @@ Object& AddBoosterOffer(const InterfaceParts& parts, const BoosterOffer& offer) 
 void AddBoosterOffers(const InterfaceParts& parts) {
   Layer& layer = parts.layer;
   layer.plan_clean = AddBoosterOffer(parts, {"plan_clean", "Rocket", "ui/play/clean_bomb",
-                                             "It clears the whole column above where it lands.",
+                                             "It clears ten rows straight up from where it lands.",
                                              &Layer::Plan_buy_Clean, &Layer::ClosePlanBuyClean});
   layer.buttonBuyClean = layer.plan_clean->Child("buy");
   layer.buttonBuyCleanNagtive = layer.plan_clean->Child("greyed");
