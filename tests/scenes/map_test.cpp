@@ -47,7 +47,7 @@ class MapTest : public MenuFixture {
     return glm::length(above) - rise < 0.1f && rise > 71.9f && rise < 87.1f;
   }
 
-  /// Such as "*-*".
+  /// Such as "**-", from the left.
   static std::string StarsOn(int level) {
     std::string stars;
     for (const int star : {1, 2, 3})
@@ -65,8 +65,8 @@ TEST_F(MapTest, ButtonsShowStarsAndLocksAndOnlyOpenLevelsOpen) {
   for (const int level : {1, 2, 3}) data().setLevelStar(level, level);
   OpenMap();
   EXPECT_EQ(StarsOn(1) + StarsOn(2) + StarsOn(3) + StarsOn(4),
-            "-*-"
-            "*-*"
+            "*--"
+            "**-"
             "***"
             "---");
   EXPECT_FALSE(LooksLocked(4));
@@ -122,6 +122,22 @@ TEST_F(MapTest, ARescueGoalShowsTheAnimalThatTheLevelCages) {
     Use(std::to_string(level));
     EXPECT_EQ(Shown("PlayPanel/goal/illustration")->Get<Sprite>()->path(), picture) << level;
     Use("PlayPanel/close");
+  }
+}
+
+TEST_F(MapTest, ARescuePlayPanelShowsTheAnimalOfTheLowestCage) {
+  // Shipped levels, by what their lowest cage holds at the start.
+  const std::pair<int, const char*> cases[] = {
+      {209, "ui/goals/type3_panda"}, {60, "ui/goals/type3_panda"},  {72, "ui/goals/type3_panda"},
+      {266, "ui/goals/type3_panda"}, {120, "ui/goals/type3_puppy"}, {14, "ui/goals/type3_puppy"},
+      {6, "ui/goals/type3"},
+  };
+  for (const auto& [level, picture] : cases) {
+    Launch({});
+    data().setLevelNumber(level - 1);
+    OpenMap();
+    Use(std::to_string(level));
+    EXPECT_EQ(Shown("PlayPanel/goal/illustration")->Get<Sprite>()->path(), picture) << level;
   }
 }
 
@@ -302,7 +318,7 @@ TEST_F(MapTest, TheMarkerBooksAFirstPassWhileTheButtonsWait) {
   EXPECT_EQ(coins(), 130);
   EXPECT_EQ(StarsOn(11) + StarsOn(12),
             "---"
-            "*-*");
+            "**-");
   EXPECT_TRUE(MarkerIsOn(13));
   EXPECT_EQ(TextOf("PlayPanel/heading"), "Level 13");
 }

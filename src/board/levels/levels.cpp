@@ -1,5 +1,6 @@
 #include "board/levels/levels.h"
 
+#include "board/grid/bubble.h"
 #include "board/levels/fast_string_reader.h"
 #include "board/state/commondata.h"
 #include "board/state/g.h"
@@ -24,6 +25,7 @@ std::optional<LevelData> ReadLevelGrid(const std::string& resource, int rows) {
 
 void Levels::LoadLevelData(int number) {
   _levels.clear();
+  first_animal_ = None;
   LoadShootBull(number);
   LoadLevel(number);
 }
@@ -43,6 +45,7 @@ void Levels::LoadLevel(int number) {
   std::optional<LevelData> grid = ReadLevelGrid(GridResource(number), G::rows);
   if (!grid) return;
   G::rowsInData = grid->lines - 1;
+  first_animal_ = FirstAnimal(*grid);
   _levels.push_back(*std::move(grid));
 }
 
@@ -72,6 +75,41 @@ std::vector<std::string> Levels::getLevelTypeList() const {
   std::vector<std::string> types;
   while (const auto line = reader.ReadLine()) types.emplace_back(*line);
   return types;
+}
+
+namespace {
+
+/// The animal whose cage this cell belongs to, or `None`.
+BubbleType CagedAnimal(BubbleType type) {
+  if (type == kMiddleAnimalFiller) return kMiddleAnimal;
+  if (type == kBigAnimalFiller) return kBigAnimal;
+  return type == kSmallAnimal || IsLargeAnimal(type) ? type : None;
+}
+
+}  // namespace
+
+BubbleType FirstAnimal(const LevelData& grid) {
+  // By the lowest cell of each cage: a seven-cell cage reaches a row below its animal.
+  for (int row = grid.lines - 1; row >= 0; --row) {
+    for (int col = 0; col < G::cols; ++col) {
+      const std::optional<int> code = grid.Code(row, col);
+      const BubbleType animal = code ? CagedAnimal(Bubble::CharToType(*code)) : None;
+      if (animal != None) return animal;
+    }
+  }
+  return None;
+}
+
+BubbleType ReadFirstAnimal(int number) {
+  try {
+    const std::optional<LevelHeader> header = ReadLevelHeader(number);
+    const std::optional<LevelData> grid =
+        header ? ReadLevelGrid(GridResource(number), header->GridRows()) : std::nullopt;
+    return grid ? FirstAnimal(*grid) : None;
+  } catch (const LevelError&) {
+    // A level that cannot be read is not played.
+    return None;
+  }
 }
 
 std::optional<std::string> FindLevelError(int number) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/grid/catalogue.h"
 #include "board/levels/level_format.h"
 #include "board/state/singleton.h"
 
@@ -21,6 +22,8 @@ class Levels : public Singleton<Levels> {
   /// The grid read is number 0; null when there is none.
   const LevelData* GetLevel(int number) const;
   int Count() const { return static_cast<int>(_levels.size()); }
+  /// The animal that the grid read shows first (see `FirstAnimal`), worked out as it was read.
+  BubbleType first_animal() const { return first_animal_; }
 
   /// The game type of level `nu`, or 0 when its header is missing or gives none. It never throws.
   int loadLevelTarget(int nu) const;
@@ -29,6 +32,7 @@ class Levels : public Singleton<Levels> {
 
  private:
   std::vector<LevelData> _levels;
+  BubbleType first_animal_ = None;
 };
 
 /// Reads the header of level `number`; nothing when it is missing.
@@ -36,6 +40,14 @@ std::optional<LevelHeader> ReadLevelHeader(int number);
 
 /// Reads a grid or a layout of up to `rows` rows; nothing when it is missing.
 std::optional<LevelData> ReadLevelGrid(const std::string& resource, int rows);
+
+/// The animal of a grid's lowest cage, which a player sees first as the board rises from below:
+/// `kSmallAnimal` (a rabbit), `kMiddleAnimal` (a puppy), `kBigAnimal` (a panda), or `None`.
+BubbleType FirstAnimal(const LevelData& grid);
+
+/// The animal that level `number` shows first, from its files as they are on disk; `None` when
+/// they are missing or cannot be read. For the map, where the board has not read the level.
+BubbleType ReadFirstAnimal(int number);
 
 /// Reads all files of a level without loading it, and says what is wrong with them, if anything.
 std::optional<std::string> FindLevelError(int number);

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "board/levels/levels.h"
 #include "board/state/game_type.h"
 #include "board/state/object_names.h"
 #include "scenes/play/interface_parts.h"
@@ -36,7 +37,7 @@ void AddGoalPage(Object& panel, const GoalPage& page) {
   style.height = 110;
   Label& words = AddLabel(sheet, "words", "", style, {68, 0});
   sheet.Add<WhenShown>([&words, &picture, &page] {
-    picture.SetPicture(GoalPicture(page.type, Commondata::level_number));
+    picture.SetPicture(GoalPicture(page.type, Levels::Instance()->first_animal()));
     const int quantity = Commondata::current_target_quliity;
     words.SetText(fmt::format(fmt::runtime(quantity == 1 ? page.for_one : page.words), quantity));
   });

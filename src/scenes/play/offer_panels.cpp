@@ -1,3 +1,4 @@
+#include "board/levels/levels.h"
 #include "board/state/g.h"
 #include "board/state/game_data_manager.h"
 #include "board/state/game_type.h"
@@ -78,7 +79,7 @@ void AddContinueOffers(const InterfaceParts& parts) {
     Object& line = offer.AddChild("loseText" + std::to_string(type), {0, 170}).SetActive(false);
     Sprite& icon = *kit::AddPicture(line, "icon", GoalPicture(type), {-128, 1}, 54).Get<Sprite>();
     line.Add<WhenShown>([&icon, game_type = type] {
-      icon.SetPicture(GoalPicture(game_type, Commondata::level_number));
+      icon.SetPicture(GoalPicture(game_type, Levels::Instance()->first_animal()));
     });
     AddLabel(line, "words", words, kit::LeftAligned(kit::BodyText(24)), {-92, 0});
     AddLabel(line, std::string(names::kStillMissing), "", kit::OutlinedText(36, 56), {124, 1});
@@ -116,7 +117,7 @@ Object& AddBoosterOffer(const InterfaceParts& parts, const BoosterOffer& offer) 
 void AddBoosterOffers(const InterfaceParts& parts) {
   Layer& layer = parts.layer;
   layer.plan_clean = AddBoosterOffer(parts, {"plan_clean", "Rocket", "ui/play/clean_bomb",
-                                             "It clears the whole column above where it lands.",
+                                             "It clears ten rows straight up from where it lands.",
                                              &Layer::Plan_buy_Clean, &Layer::ClosePlanBuyClean});
   layer.buttonBuyClean = layer.plan_clean->Child("buy");
   layer.buttonBuyCleanNagtive = layer.plan_clean->Child("greyed");

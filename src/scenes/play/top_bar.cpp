@@ -1,3 +1,4 @@
+#include "board/levels/levels.h"
 #include "board/state/game_type.h"
 #include "engine/graphics/particles.h"
 #include "scenes/play/interface_parts.h"
@@ -21,7 +22,7 @@ void AddGoalCounter(const InterfaceParts& parts, Object& bar) {
   icons.topTarget = icon("topTarget", "scenery/top_marker");
   Sprite& rescue = *icon("saveTarget", GoalPicture(kRescue)).Get<Sprite>();
   rescue.object().Add<WhenShown>(
-      [&rescue] { rescue.SetPicture(GoalPicture(kRescue, Commondata::level_number)); });
+      [&rescue] { rescue.SetPicture(GoalPicture(kRescue, Levels::Instance()->first_animal())); });
   icons.saveTarget = rescue.object();
   icons.xhuanzhuanTarget = icon("xhuanzhuanTarget", GoalPicture(kTurningMonster));
   icons.diaoluoTarget = icon("diaoluoTarget", GoalPicture(kBears));

@@ -37,7 +37,7 @@ std::vector<Page> BasicPages() {
     {4, "Bank Shot", "Bounce off a wall to reach hidden spots. Bubbles that fall into the pots score the most!",
      {"3 3 4 4 1* 1* . . / 3 4 . . 1* . . / . . . 2v 2v / . 4v 3v 3v 4v", "1*", {{kWall, 62}, At(1, 5)},
       {{"pots/pot_back", {-180, -190}, 0.8f}, {"pots/pot_front_1", {-180, -234}, 0.8f}}}},
-    {6, "Rocket", "This booster clears a whole column above the spot where it lands.",
+    {6, "Rocket", "This booster clears ten rows straight up from the spot where it lands.",
      {"1 1 2 4 4* 3 2 2 / 1 2 3 3* 1* 1 2 / 4 3 3 2 2* 4 4 3 / . 1 1 4* 3* 3", "!11*", {At(4, 4)}}},
     {5, "Rainbow", "This booster pops every colour it touches. Try it for yourself!",
      {"4 1* 1* 2* 2* 3* 3* 4 / 4 1* 2* 2* 3* 3* 4 / . . 1* 1* . 3* 3*", "!12*", {At(2, 4)}}},

@@ -41,11 +41,11 @@ void butttonAnimation::SetLevelChange() {
 }
 
 void butttonAnimation::LevelstateChange() {
-  // One star sits in the middle and two at the sides, so that the button stays symmetrical.
+  // The stars light from the left, as on the play panel and the win panel.
   const int star = GameDataManager::Instance()->getLevelStar(level_);
-  star01->SetActive(star >= 2);
-  star02->SetActive(star == 1 || star == 3);
-  star03->SetActive(star >= 2);
+  star01->SetActive(star >= 1);
+  star02->SetActive(star >= 2);
+  star03->SetActive(star >= 3);
   if (star == 0) levelText->object().SetActive(true);
 
   const bool all_passed = nextLevel > G::GameMaxLevel && level_ == G::GameMaxLevel;

@@ -30,7 +30,7 @@ void playStarEffect::setTargetType(int type, int level) {
   TempType = InstantiateUnder("PanelPlay/Type" + std::to_string(type), *StartTarget)
                  .SetLocalPosition(kGoalOffset);
   if (Object* picture = TempType->Descendant(names::kIllustration)) {
-    picture->Get<Sprite>()->SetPicture(GoalPicture(type, level));
+    picture->Get<Sprite>()->SetPicture(GoalPicture(type, ReadFirstAnimal(level)));
   }
 }
 

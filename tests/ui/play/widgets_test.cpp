@@ -49,11 +49,14 @@ TEST_F(PlayWidgets, EachGameTypeHasItsGoalPageAndIcon) {
 }
 
 TEST_F(PlayWidgets, ARescueShowsTheAnimalThatTheLevelCages) {
-  // Rabbits sit in the small cages and puppies in the middle ones.
+  // Rabbits sit in the small cages, puppies in the middle ones and pandas in the big ones; the
+  // lowest cage is the one seen first.
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"1 51 2"}, "ui/goals/type3"},
       {{"1 55 2"}, "ui/goals/type3_puppy"},
       {{"1 55 2", " 1 51"}, "ui/goals/type3"},
+      {{" 1 51", "1 55 2"}, "ui/goals/type3_puppy"},
+      {{"1 51 2", "- 57 57", "57 56 57", "- 57 57"}, "ui/goals/type3_panda"},
   };
   for (const auto& [rows, picture] : cases) {
     NewGame();
@@ -61,6 +64,33 @@ TEST_F(PlayWidgets, ARescueShowsTheAnimalThatTheLevelCages) {
     robot::Run(1);
     EXPECT_EQ(Shown("top bar/saveTarget")->Get<Sprite>()->path(), picture) << rows[0];
     EXPECT_EQ(Shown("target3/illustration")->Get<Sprite>()->path(), picture) << rows[0];
+  }
+}
+
+TEST_F(PlayWidgets, EachEmblemOfARescueShowsTheAnimalOfTheLowestCage) {
+  // Shipped levels, by what their lowest cage holds at the start: 14 has only puppies and 6 only
+  // rabbits, the others more than one kind.
+  const std::pair<int, const char*> cases[] = {
+      {209, "ui/goals/type3_panda"}, {60, "ui/goals/type3_panda"},  {72, "ui/goals/type3_panda"},
+      {266, "ui/goals/type3_panda"}, {120, "ui/goals/type3_puppy"}, {14, "ui/goals/type3_puppy"},
+      {6, "ui/goals/type3"},
+  };
+  for (const auto& [level, picture] : cases) {
+    SCOPED_TRACE(level);
+    NewGame();
+    Commondata::level_number = level;
+    scene().Load("MainPlayScene");
+    robot::Run(1);
+    EXPECT_EQ(Shown("target3/illustration")->Get<Sprite>()->path(), picture);
+    EXPECT_EQ(Shown("top bar/saveTarget")->Get<Sprite>()->path(), picture);
+
+    // The last two shots: the one in the launcher and the one waiting.
+    WaitUntilReady();
+    Commondata::current_bull_number = 0;
+    Fire(80);
+    Fire(100);
+    ASSERT_TRUE(robot::RunUntil([] { return Shown("plan_bubble") != nullptr; }, 20));
+    EXPECT_EQ(Shown("plan_bubble/loseText3/icon")->Get<Sprite>()->path(), picture);
   }
 }
 
@@ -139,6 +169,42 @@ TEST_F(PlayWidgets, TheWinPanelShowsTheStarsEarnedThenItsButtons) {
       EXPECT_EQ(Shown(star) != nullptr, stars == 3) << star;
     }
     EXPECT_EQ(log.Has("winstar Num is error"), stars == 0);
+  }
+}
+
+TEST_F(PlayWidgets, TheWinPanelAndTheMapLightTheSameStars) {
+  // Where the lit stars stand: "L", "M" and "R" for left of, at and right of the middle of `whole`.
+  const auto lit = [](const std::string& whole) {
+    std::string places;
+    const Vec2 middle = Shown(whole)->position();
+    for (const int star : {1, 2, 3}) {
+      const Object* shown = Shown(whole + "/star" + std::to_string(star));
+      if (!shown) continue;
+      const float x = shown->position().x - middle.x;
+      places += x < -1 ? 'L' : x > 1 ? 'R' : 'M';
+    }
+    std::ranges::sort(places);
+    return places;
+  };
+  for (const int stars : {1, 2, 3}) {
+    SCOPED_TRACE(stars);
+    NewGame();
+    scene().Load("MainMenuScene");  // as a player comes to the level
+    robot::RunFrames(3);
+    Open({.rows = {"- - - - 1 1 1"}, .type = kTopRow, .goal = 11});
+    Fire(90, 1);
+    // Full marks set so that the score earns `stars`.
+    ASSERT_TRUE(robot::RunUntil([stars] {
+      Commondata::max_Fraction = Commondata::current_Fraction * 3 / (stars + 0.5f);
+      return Shown("planwin/next") != nullptr;
+    }));
+    ASSERT_EQ(Commondata::current_game_star, stars);
+    const std::string on_the_panel = lit("planwin");
+    EXPECT_EQ(on_the_panel.size(), stars);
+
+    robot::TapWhenReady("planwin/back");
+    ASSERT_TRUE(robot::RunUntil([] { return Shown("7/star1") || Shown("7/star2"); }, 5));
+    EXPECT_EQ(lit("7"), on_the_panel);
   }
 }
 
