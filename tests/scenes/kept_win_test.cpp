@@ -55,45 +55,48 @@ struct Moment {
   std::function<void()> reach;
   /// The stars that the score has reached by then, or -1 before the win.
   int stars;
+  /// The coins of a new player who passes the level then, and of one who had one star in it.
+  int coins_first_pass, coins_replay;
 };
 
 TEST_F(KeptWin, AKillAtAnyMomentAfterTheWinKeepsItAndPaysItOnce) {
   const Moment moments[] = {
-      {"the shot in flight", [] { Release(90), robot::RunFrames(2); }, -1},
-      {"the decision", ToTheDecision, 1},
-      {"the flash and the drop", [] { ToTheDecision(), robot::Run(3); }, 1},
-      {"the spare shots in the pots", [] { ToTheDecision(), robot::Run(9); }, 3},
+      {"the shot in flight", [] { Release(90), robot::RunFrames(2); }, -1, 100, 100},
+      {"the decision", ToTheDecision, 1, 120, 100},
+      {"the flash and the drop", [] { ToTheDecision(), robot::Run(3); }, 1, 120, 100},
+      {"the spare shots in the pots", [] { ToTheDecision(), robot::Run(9); }, 3, 150, 130},
       {"the win panel",
-       [] { ToTheDecision(), robot::TapWhenReady("planwin/next", 20), robot::RunFrames(1); }, 3},
+       [] { ToTheDecision(), robot::TapWhenReady("planwin/next", 20), robot::RunFrames(1); }, 3,
+       150, 130},
       {"the marker's walk",
-       [] { ToTheDecision(), robot::TapWhenReady("planwin/next", 20), robot::Run(0.5f); }, 3},
+       [] { ToTheDecision(), robot::TapWhenReady("planwin/next", 20), robot::Run(0.5f); }, 3, 150,
+       130},
       {"after the walk",
-       [] { ToTheDecision(), robot::TapWhenReady("planwin/next", 20), robot::Run(3); }, 3},
+       [] { ToTheDecision(), robot::TapWhenReady("planwin/next", 20), robot::Run(3); }, 3, 150,
+       130},
   };
-  const int coins_by_stars[] = {0, 20, 30, 50};
   const char* const buttons[] = {"---", "-*-", "*-*", "***"};
-  for (const int stars_before : {-1, 1}) {  // -1: a first pass; else a replay
+  for (const bool replay : {false, true}) {
     for (const Moment& moment : moments) {
-      SCOPED_TRACE(testing::Message()
-                   << moment.name << (stars_before < 0 ? ", first pass" : ", replay"));
+      SCOPED_TRACE(testing::Message() << moment.name << (replay ? ", replay" : ", first pass"));
       const TempDir live;
       const TempDir left;
       NewGame(EngineOptions{.data_dir = live.path().string()});
-      data().setLevelNumber(kLevel.number - (stars_before < 0 ? 1 : 0));
-      if (stars_before >= 0) data().setLevelStar(kLevel.number, stars_before);
+      data().setLevelNumber(replay ? kLevel.number : kLevel.number - 1);
+      if (replay) data().setLevelStar(kLevel.number, 1);
       Open(kLevel);
       moment.reach();
       CopyStore(live, left);
 
-      const bool passed = moment.stars >= 0 || stars_before >= 0;
-      const int stars = std::max({moment.stars, stars_before, 0});
-      const int coins = 100 + coins_by_stars[stars] - coins_by_stars[std::max(stars_before, 0)];
+      const bool passed = replay || moment.stars >= 0;
+      const int stars = std::max(moment.stars, replay ? 1 : 0);
       for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "the next start" : "the start after it");
         StartOn(left);
         EXPECT_EQ(data().getLevelNumber(), passed ? kLevel.number : kLevel.number - 1);
         EXPECT_EQ(data().getLevelStar(kLevel.number), stars);
-        EXPECT_EQ(data().getCoinCountNumber(), coins);
+        EXPECT_EQ(data().getCoinCountNumber(),
+                  replay ? moment.coins_replay : moment.coins_first_pass);
         EXPECT_EQ(data().getHeartNumber(), moment.stars >= 0 ? 5 : 4);
         EXPECT_EQ(StarsOn(kLevel.number), buttons[stars]);
         EXPECT_EQ(Commondata::level_number, passed ? kLevel.number + 1 : kLevel.number);
