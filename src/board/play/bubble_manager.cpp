@@ -158,11 +158,12 @@ void BubbleManager::initData() {
   Commondata::Combo_number = Commondata::Combo_RewardBull = 0;
   Commondata::current_game_time = Commondata::current_game_star = 0;
   Commondata::current_game_addType = kNoSubBoard;
-  iswinorlose = gamecanstar = costCoin = IsCanPause = false;
+  iswinorlose = gamecanstar = costCoin = heart_taken = IsCanPause = false;
 
   factory.Reset();
   flight.Reset();
   referee.Reset();
+  win.Reset();
   queue.Clear();
   aiming.DropLine();
   scroll.initTopNum();

@@ -61,8 +61,10 @@ class BubbleManager : public Component {
   bool iswinorlose = false;
   /// The first shot has been fired, so the rules are checked.
   bool gamecanstar = false;
-  /// The attempt has cost a heart.
+  /// The first shot has been fired: the pots, the ceiling and the turning sub-boards start.
   bool costCoin = false;
+  /// The first shot took a heart, which a win gives back. None is taken when none is left.
+  bool heart_taken = false;
   /// The first shooter has been loaded.
   bool IsCanPause = false;
   /// The goal panel, a tutorial or a gift is showing.

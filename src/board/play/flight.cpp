@@ -66,8 +66,13 @@ void Flight::StartFire() {
   const BubbleFactory& level = board_.factory;
   if (level.haveBounce || level.haveEnergy || level.haveScheme) GiveBody(*shot);
 
-  if (!std::exchange(board_.costCoin, true)) GameDataManager::Instance()->AddHeartNumber(-1);
-  GameDataManager::Instance()->setShootNumber();
+  GameDataManager& progress = *GameDataManager::Instance();
+  if (!std::exchange(board_.costCoin, true)) {
+    const int hearts = progress.getHeartNumber();
+    progress.AddHeartNumber(-1);
+    board_.heart_taken = progress.getHeartNumber() < hearts;
+  }
+  progress.setShootNumber();
 }
 
 void Flight::FixedFireBall() {

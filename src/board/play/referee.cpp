@@ -41,6 +41,7 @@ void Referee::ChangeFraction(float Add_score) {
   const auto score = static_cast<long long>(Commondata::current_Fraction);
   board_.links.levelScore->SetNumber(score);
   if (board_.iswinorlose) board_.links.winTotalScore->SetNumber(score);
+  board_.win.KeepStars();
 }
 
 void Referee::setTargetCurNum(int num) {

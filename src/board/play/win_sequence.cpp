@@ -47,6 +47,7 @@ void WinSequence::winCallback() {
   board_.iswinorlose = true;
   Commondata::game_win_or_lose = true;
   board_.links.winTotalScore->SetNumber(static_cast<long long>(Commondata::current_Fraction));
+  KeepWin();
 
   const bool brisk = GameTypeIs(kTimed) || GameTypeIs(kTurningMonster);
   Component& attempt = board_.attempt();
@@ -187,28 +188,49 @@ void WinSequence::randomPlayFireWord() {
   }
 }
 
-void WinSequence::Manipulationdata() {
+void WinSequence::KeepWin() {
   GameDataManager& progress = *GameDataManager::Instance();
   const int level = Commondata::level_number;
-  const int stars = StarsFor(Commondata::current_Fraction, Commondata::max_Fraction);
-  Commondata::current_game_star = stars;
-  // Only an attempt that fired a shot has taken a heart to give back.
-  if (board_.costCoin) progress.AddHeartNumber(1);
+  // Only an attempt whose first shot took a heart has one to give back.
+  if (board_.heart_taken) progress.AddHeartNumber(1);
 
   // A replay from the win panel comes before the map's marker has booked the first pass.
   progress.SettleOwedPass();
-  const int laststar = progress.getLevelStar(level);
-  const int coins = progress.getCanAddCoin(stars, laststar);
-  Commondata::current_level_add_coin = coins;
-  board_.links.winReward->SetNumber(coins);
-
-  if (progress.getLevelNumber() < level) {
+  stars_before_ = kept_stars_ = progress.getLevelStar(level);
+  first_pass_ = progress.getLevelNumber() < level;
+  if (first_pass_) {
     Commondata::dogcan_move = true;
     progress.setLevelNumber(level);
+  }
+  kept_ = Kept::kCelebrating;
+  KeepStars();
+}
+
+void WinSequence::KeepStars() {
+  if (kept_ != Kept::kCelebrating) return;
+  const int stars = StarsFor(Commondata::current_Fraction, Commondata::max_Fraction);
+  if (stars <= kept_stars_) return;
+
+  GameDataManager& progress = *GameDataManager::Instance();
+  const int level = Commondata::level_number;
+  if (first_pass_) {
     progress.OweFirstPass(level, stars);
-  } else if (stars > laststar) {
-    progress.AddCoinNumber(coins);
+  } else {
+    progress.AddCoinNumber(progress.getCanAddCoin(stars, kept_stars_));
     progress.setLevelStar(level, stars);
+  }
+  kept_stars_ = stars;
+}
+
+void WinSequence::Manipulationdata() {
+  KeepStars();
+  kept_ = Kept::kShown;
+  const int stars = StarsFor(Commondata::current_Fraction, Commondata::max_Fraction);
+  Commondata::current_game_star = stars;
+  const int coins = GameDataManager::Instance()->getCanAddCoin(stars, stars_before_);
+  Commondata::current_level_add_coin = coins;
+  board_.links.winReward->SetNumber(coins);
+  if (!first_pass_ && stars > stars_before_) {
     board_.reporter->PushLevelStarMessage();
     board_.reporter->Leaderboards();
   }

@@ -16,6 +16,11 @@ class WinSequence {
 
   void winCallback();
   void hidePressTop();
+  /// Forgets the win of the last attempt.
+  void Reset() { kept_ = Kept::kNothing; }
+  /// Stores the stars that the score of a won attempt has reached, until the win panel opens, and
+  /// pays only for those that were not stored yet. It is called at every change of the score.
+  void KeepStars();
 
  private:
   /// The flash and the drop; the celebration; the big firework; the panel.
@@ -37,11 +42,22 @@ class WinSequence {
   static Routine TopBallANimtion(Ref<Object> obj, float wait);
   static void SetTopHide(Object& obj) { obj.SetActive(false); }
   void randomPlayFireWord();
-  /// Works out stars and coins, gives the heart back and stores the progress.
+  /// Stores the win as soon as it is decided: the heart back, the level passed and the stars so
+  /// far, so that a game that ends during the celebration keeps them.
+  void KeepWin();
+  /// Works out the stars and coins of the win panel, when the celebration has raised all it can.
   void Manipulationdata();
 
   BubbleManager& board_;
   Ref<Object> win_xuanwo;
+
+  enum class Kept { kNothing, kCelebrating, kShown };
+  Kept kept_ = Kept::kNothing;
+  /// The level's stars before this win, and those stored for it so far.
+  int stars_before_ = 0;
+  int kept_stars_ = 0;
+  /// The level had not been passed before; the map's marker books its stars and coins.
+  bool first_pass_ = false;
 };
 
 }  // namespace tavrinel

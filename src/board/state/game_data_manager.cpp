@@ -151,7 +151,8 @@ void GameDataManager::setLevelNumber(int level) {
 }
 
 void GameDataManager::OweFirstPass(int level, int stars) {
-  SettleOwedPass();
+  // A win's stars may rise after it is noted, while the note waits for the marker.
+  if (Stored(keys::kOwedPassLevel, 0, 0, G::GameMaxLevel) != level) SettleOwedPass();
   prefs().SetInt(keys::kOwedPassLevel, level);
   prefs().SetInt(keys::kOwedPassStars, stars);
 }

@@ -42,7 +42,8 @@ class GameDataManager : public Singleton<GameDataManager> {
   void setLevelNumber(int level);
 
   /// Notes the stars of a first pass, which the map marker books. The note is stored, so that
-  /// neither a replay nor the end of the game loses them.
+  /// neither a replay nor the end of the game loses them. A note of another level is booked first;
+  /// one of the same level takes the new stars.
   void OweFirstPass(int level, int stars);
   /// Stores the stars and pays the coins of a noted first pass, once; tells whether the stars rose.
   bool SettleOwedPass();

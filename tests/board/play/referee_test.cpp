@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
+#include "scenes/services/services.h"
 #include "support/play_level.h"
 
 namespace tavrinel {
@@ -72,22 +73,37 @@ TEST_F(RefereeTest, OnlyAnAttemptThatTookAHeartGivesOneBack) {
   const struct {
     const char* what;
     std::vector<std::string> rows;
+    int hearts;
     bool shoots;
-  } cases[] = {{"a board with nothing on it is won at once", {"-"}, false},
-               {"a board won by a shot", kPair, true}};
+    /// The level is lost first, and its video's retry is won.
+    bool video_retry;
+    int hearts_after;
+  } cases[] = {{"a board with nothing on it is won at once", {"-"}, 3, false, false, 3},
+               {"a board won by a shot", kPair, 3, true, false, 3},
+               {"0 hearts, video retry, win", kPair, 1, true, true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     NewGame();
     GameDataManager& data = *GameDataManager::Instance();
-    data.AddHeartNumber(-2);
-    Load({.rows = c.rows, .type = kTopRow, .goal = 11});
+    data.AddHeartNumber(c.hearts - 5);
+    if (c.video_retry) {
+      StartServices();
+      Open({.rows = c.rows, .type = kTopRow, .shots = 1, .goal = 11});
+      Fire(30, 5);
+      robot::TapWhenReady("plan_bubble/refuse");
+      robot::TapWhenReady("Interstitial/close");
+      robot::TapWhenReady("planlose/video");
+      ASSERT_EQ(data.getHeartNumber(), 0);
+    } else {
+      Load({.rows = c.rows, .type = kTopRow, .goal = 11});
+    }
     if (c.shoots) {
       WaitUntilReady();
       Fire(90, 2);
     }
     ASSERT_TRUE(robot::RunUntil(Won));
     EXPECT_EQ(board().costCoin, c.shoots);
-    EXPECT_EQ(data.getHeartNumber(), 3);
+    EXPECT_EQ(data.getHeartNumber(), c.hearts_after);
   }
 }
 
