@@ -75,7 +75,7 @@ void AddExitPrompt(const InterfaceParts& parts) {
   layer.quit_prompt = prompt("quit_prompt", "ui/large/heart_broken",
                              "If you leave now, you lose the heart you have spent.");
   layer.quit_prompt2 = prompt("quit_prompt2", "ui/large/heart",
-                              "You have not fired yet, so leaving costs no heart.");
+                              "This attempt has taken no heart, so leaving costs none.");
   kit::AddTextButton(panel, "leave", {-86, -134},
                      {.text = "Leave", .hue = Hue::kRed, .size = {160, 64}},
                      parts.Call(&Layer::gameExitBack));

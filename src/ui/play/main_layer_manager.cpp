@@ -184,8 +184,9 @@ void MainLayerManager::gameexit() {
 }
 
 void MainLayerManager::ShowExitPrompt() {
-  quit_prompt->SetActive(bullemanage.costCoin);
-  quit_prompt2->SetActive(!bullemanage.costCoin);
+  // At no hearts the first shot takes none, so leaving then costs none.
+  quit_prompt->SetActive(bullemanage.heart_taken);
+  quit_prompt2->SetActive(!bullemanage.heart_taken);
   ShowPanel(planquit);
 }
 

@@ -145,6 +145,17 @@ TEST_F(Panels, TheExitPromptTellsWhetherAHeartIsAtStakeAndDimsOnlyFromTheDrawer)
   EXPECT_EQ(scene().name(), "MainMenuScene");
 }
 
+TEST_F(Panels, AtNoHeartsTheExitPromptPutsNoHeartAtStakeAfterTheFirstShot) {
+  data().setHeartNumber(0);
+  Open({.rows = kRows});
+  Fire(90, 5);
+  Tap("ButtonPause");
+  TapWhenReady("drawer/exit");
+  robot::Run(0.5f);
+  EXPECT_TRUE(Shown("quit_prompt2") && !Shown("quit_prompt")) << "the first shot took no heart";
+  EXPECT_EQ(data().getHeartNumber(), 0);
+}
+
 TEST_F(Panels, ThreeContinuesAreSoldAndNoMore) {
   data().setCoinCountNumber(36);
   Open({.rows = kRows, .shots = 1, .goal = 4});
