@@ -75,7 +75,7 @@ TEST_F(KeptWin, AKillAtAnyMomentAfterTheWinKeepsItAndPaysItOnce) {
        [] { ToTheDecision(), robot::TapWhenReady("planwin/next", 20), robot::Run(3); }, 3, 150,
        130},
   };
-  const char* const buttons[] = {"---", "-*-", "*-*", "***"};
+  const char* const buttons[] = {"---", "*--", "**-", "***"};
   for (const bool replay : {false, true}) {
     for (const Moment& moment : moments) {
       SCOPED_TRACE(testing::Message() << moment.name << (replay ? ", replay" : ", first pass"));

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "board/state/object_names.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
@@ -186,18 +188,22 @@ TEST_F(PlayWidgets, TheWinPanelAndTheMapLightTheSameStars) {
     std::ranges::sort(places);
     return places;
   };
-  for (const int stars : {1, 2, 3}) {
-    SCOPED_TRACE(stars);
+  // Plays the level to its win panel, with full marks `full` if given; gives the final score.
+  const auto win = [&](std::optional<float> full) {
     NewGame();
     scene().Load("MainMenuScene");  // as a player comes to the level
     robot::RunFrames(3);
     Open({.rows = {"- - - - 1 1 1"}, .type = kTopRow, .goal = 11});
+    if (full) Commondata::max_Fraction = *full;
     Fire(90, 1);
-    // Full marks set so that the score earns `stars`.
-    ASSERT_TRUE(robot::RunUntil([stars] {
-      Commondata::max_Fraction = Commondata::current_Fraction * 3 / (stars + 0.5f);
-      return Shown("planwin/next") != nullptr;
-    }));
+    EXPECT_TRUE(robot::RunUntil([] { return Shown("planwin/next") != nullptr; }));
+    return Commondata::current_Fraction;
+  };
+  const float score = win(std::nullopt);
+  for (const int stars : {1, 2, 3}) {
+    SCOPED_TRACE(stars);
+    // Full marks set so that the same win earns `stars`.
+    win(score * 3 / (stars + 0.5f));
     ASSERT_EQ(Commondata::current_game_star, stars);
     const std::string on_the_panel = lit("planwin");
     EXPECT_EQ(on_the_panel.size(), stars);
