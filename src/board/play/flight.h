@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/grid/bubble.h"
+#include "board/grid/cell_store.h"
 
 namespace tavrinel {
 
@@ -85,7 +86,10 @@ class Flight {
   void GiveBody(Bubble& shot);
   ParkingStateInfo IsFinalParkingIndex(float speed, float epsilon, Vec2 from, Vec2 direction);
   bool HasLeftTheBoard(float y, float next_y) const;
-  ShotContact TouchSubBoard(Vec2 point, float epsilon, int rows_in_view) const;
+  /// The rows that the flying shot can touch.
+  CellStore::Reach ShotReach() const;
+  ShotContact TouchSubBoard(Vec2 point, float epsilon, int rows_in_view,
+                            CellStore::Reach reach) const;
 
   // Coming to rest (parking.cpp).
   Vec2 FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direction);
