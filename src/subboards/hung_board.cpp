@@ -63,8 +63,9 @@ void CreateMesh::TieRope(Bubble& one) {
   StretchYoke(one.position().x - object().position().x);
 }
 
-Index CreateMesh::LandingCell(const Bubble& hit, Vec2 position) const {
-  return Misc::PositionToRotalIndex3(hit, position, *boxGrid, squares);
+std::optional<Index> CreateMesh::LandingCell(const Bubble& hit, Vec2 position,
+                                             Beside beside) const {
+  return Misc::PositionToRotalIndex3(hit, position, *boxGrid, squares, beside);
 }
 
 void CreateMesh::StopBubble() {

@@ -23,7 +23,7 @@ class CreateMesh : public HungBoard {
 
   void startCreate() override;
   void TieRope(Bubble& one) override;
-  Index LandingCell(const Bubble& hit, Vec2 position) const override;
+  std::optional<Index> LandingCell(const Bubble& hit, Vec2 position, Beside beside) const override;
   void StopBubble() override;
   void GetMaxCol() override;
   int GetMax_boxCross() override;

@@ -22,8 +22,9 @@ void MoveRotateControl::startCreate(int editMove) {
   LoadData();
 }
 
-Index MoveRotateControl::LandingCell(const Bubble& hit, Vec2 position) const {
-  return Misc::PositionToIndexRotate(hit, position, *boxGrid, squares);
+std::optional<Index> MoveRotateControl::LandingCell(const Bubble& hit, Vec2 position,
+                                                    Beside beside) const {
+  return Misc::PositionToIndexRotate(hit, position, *boxGrid, squares, beside);
 }
 
 void MoveRotateControl::StopBubble() {

@@ -15,7 +15,7 @@ class MoveRotateControl : public RotatingBoard {
   std::unique_ptr<RotatingRules> rules;
 
   void startCreate(int editMove) override;
-  Index LandingCell(const Bubble& hit, Vec2 position) const override;
+  std::optional<Index> LandingCell(const Bubble& hit, Vec2 position, Beside beside) const override;
   void StopBubble() override;
   void dropAllBox() override;
   void dropRotateMove() override;

@@ -39,8 +39,8 @@ TEST_P(TubeLevel, NoFirstShotIsSpentWithNothingToShowForIt) {
     const TraceLine& before = trace[0];
     const TraceLine& after = trace[1];
     ASSERT_EQ(after.shots_left, before.shots_left - 1) << angle;
-    EXPECT_FALSE(after.grid == before.grid && after.sub_boards == before.sub_boards &&
-                 after.score == before.score)
+    // A shot that only drops itself scores, but to the player it is gone.
+    EXPECT_FALSE(after.grid == before.grid && after.sub_boards == before.sub_boards)
         << "the shot at " << angle << " degrees";
   }
 }

@@ -117,27 +117,55 @@ TEST_F(SubBoardTest, AWheelFallsWhenItsPivotIsAlone) {
   EXPECT_FALSE(FindComponent<MoveRotateControl>());
 }
 
-TEST_F(SubBoardTest, AShotWhoseCellOnAWheelIsTakenIsDiscarded) {
-  // The search never offers the cells aslant of an odd row's last, and falls back on (0, 0).
-  TestLevel level = WheelLevel({"6", "-", "-", "-", "- - - - - 15 31 31 31 31 31",
-                                "- - - - - - - - 31 31", "- - - - - - - - - 31"});
-  Open(level);
-  EXPECT_EQ(wheel().LandingCell(*wheel().boxGrid->Get(5, 9), {}), (Index{0, 0}));
-  const Lines before = Rows(*wheel().boxGrid);
-  Release(90);
-  board().queue._shooter->object().SetPosition(wheel().boxGrid->Get(5, 9)->position() +
-                                               Vec2{36, -70});
-  robot::Run(1);
-  EXPECT_EQ(Rows(*wheel().boxGrid), before);
-  EXPECT_EQ(FindComponents<Bubble>().size(), 10u + 1 + 2);
+TEST_F(SubBoardTest, AShotBesideTheLastBubbleOfAnOddRowParksAslantOfItOnItsOpenSide) {
+  // Every cell beside the bubble in column 9 of an odd row is taken but the one below right of it,
+  // in column 10 of the even row below, which the search for a free cell leaves out at first. The
+  // wheel hangs a cell left of the middle, so that the turn that the shot gives it does not throw
+  // that cell against the wall at once.
+  TestLevel wheel_level = WheelLevel({"-", "-", "-", "-", "- - - - - 15 31 31 31 31 31",
+                                      "- - - - - - - - 31 31", "- - - - - - - - - 31"});
+  wheel_level.rows.back() = "- - - - 80";
+  const struct {
+    const char* what;
+    TestLevel level;
+    Index hit;
+    Index rest;
+  } cases[] = {
+      {"a wheel", wheel_level, {5, 9}, {6, 10}},
+      {"the hung board",
+       HungLevel({"- - - - - 31 31 31 31 31 31", "- - - - - - - - 31 31", "- - - - - - - - - 31"}),
+       {1, 9},
+       {2, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(c.level);
+    SubBoard& sub_board = c.level.add_type == kHungSubBoard ? static_cast<SubBoard&>(hung())
+                                                            : static_cast<SubBoard&>(wheel());
+    const Bubble& hit = *sub_board.boxGrid->Get(c.hit);
+    EXPECT_EQ(sub_board.LandingCell(hit, hit.position() + Vec2{36, -50}, Beside::kUsual),
+              std::nullopt);
+    const int bubbles = sub_board.boxGrid->Count();
+    const Ref<Bubble> shot = board().queue._shooter;
+    Release(90);
+    shot->object().SetPosition(hit.position() + Vec2{36, -70});
+    ASSERT_TRUE(robot::RunUntil([&] { return !board().flight._fired; }, 1));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->store(), sub_board.boxGrid.get());
+    EXPECT_EQ(shot->cell(), c.rest);
+    EXPECT_EQ(sub_board.boxGrid->Count(), bubbles + 1);
+    EXPECT_EQ(audio().TimesPlayed("boom0"), 0);
+  }
 }
 
-TEST_F(SubBoardTest, AShotWhoseCellOnTheHungBoardIsTakenIsDiscarded) {
-  Open(HungLevel({"6 - - - - 31 31 31 31 31 31", "- - - - - - - - 31 31", "- - - - - - - - - 31"}));
+TEST_F(SubBoardTest, AShotWithNoFreeCellBesideWhatItHitOnTheHungBoardIsDiscarded) {
+  // Coming down on the top row, where nothing lies above and every cell beside (0, 3) is taken.
+  Open(HungLevel({"- - 31 31 31", "- - 31 31"}));
   const Lines before = Rows(*hung().boxGrid);
   Release(90);
-  board().queue._shooter->object().SetPosition(hung().boxGrid->Get(1, 9)->position() +
-                                               Vec2{36, -70});
+  board().queue._shooter->object().SetPosition(hung().boxGrid->Get(0, 3)->position() + Vec2{0, 85});
+  board().flight._dx = 0;
+  board().flight._dy = -1;
   robot::Run(1);
   EXPECT_EQ(Rows(*hung().boxGrid), before);
   EXPECT_EQ(audio().TimesPlayed("boom0"), 1);

@@ -58,9 +58,10 @@ Cells CellStore::Occupied() const {
   return occupied;
 }
 
-Bubble* CellStore::Touching(Vec2 point, float epsilon) const {
+Bubble* CellStore::Touching(Vec2 point, float epsilon, Reach reach) const {
   return FindWithinReach(
-      [&](const Bubble& bubble) { return IsCloseEnough(point, bubble.position(), epsilon); });
+      [&](const Bubble& bubble) { return IsCloseEnough(point, bubble.position(), epsilon); },
+      reach);
 }
 
 void CellStore::BullShake(Index landing) { Shake(landing, 8, 1); }

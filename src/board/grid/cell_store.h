@@ -30,14 +30,22 @@ class CellStore : public Component {
   /// The cells that hold a bubble, row by row from the top.
   Cells Occupied() const;
 
-  /// The first bubble to pass `test` among the 13 deepest rows, which are all a shot can touch.
+  /// Which rows a shot can touch.
+  enum class Reach {
+    /// The 13 deepest, which are all that a shot from the launcher can touch.
+    kLowest,
+    /// Every row, as a shot that a tube lets out can, above those rows too.
+    kEveryRow,
+  };
+
+  /// The first bubble to pass `test` among the rows within reach, from the deepest up.
   template <class Test>
-  Bubble* FindWithinReach(const Test& test) const {
-    return FindUpward(max_row_, max_row_ - kReach, test);
+  Bubble* FindWithinReach(const Test& test, Reach reach = Reach::kLowest) const {
+    return FindUpward(max_row_, reach == Reach::kLowest ? max_row_ - kReach : 0, test);
   }
   /// The first bubble within reach that a bubble at `point` would touch.
-  Bubble* Touching(Vec2 point, float epsilon) const;
-  /// How many rows above the deepest a shot can touch.
+  Bubble* Touching(Vec2 point, float epsilon, Reach reach = Reach::kLowest) const;
+  /// How many rows above the deepest a shot from the launcher can touch.
   static constexpr int kReach = 12;
 
   /// The colours that the next shot may have.

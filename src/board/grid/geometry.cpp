@@ -9,24 +9,28 @@ namespace tavrinel {
 namespace {
 
 /// The search of all boards that turn or fall. Rows past `last_row` are not offered.
-Index NearestFreeNeighbour(Index hit, Vec2 position, const CellStore& cells, const Squares& squares,
-                           int last_row) {
+std::optional<Index> NearestFreeNeighbour(Index hit, Vec2 position, const CellStore& cells,
+                                          const Squares& squares, int last_row, Beside beside) {
   const bool left = hit.col > 0;
   const bool right = hit.right().in_row();
+  // The rows above and below share a parity, so one test tells for both diagonals of a side.
+  const bool every = beside == Beside::kEvery;
+  const bool left_aslant = every ? hit.up_left().in_row() : left;
+  const bool right_aslant = every ? hit.up_right().in_row() : right;
   const bool down = hit.row < last_row;
   const bool up = hit.row > 0;
   const std::pair<bool, Index> candidates[] = {{left, hit.left()},
                                                {right, hit.right()},
-                                               {down && left, hit.down_left()},
-                                               {down && right, hit.down_right()},
-                                               {up && left, hit.up_left()},
-                                               {up && right, hit.up_right()}};
-  Index nearest;
-  float least = 1e8f;
+                                               {down && left_aslant, hit.down_left()},
+                                               {down && right_aslant, hit.down_right()},
+                                               {up && left_aslant, hit.up_left()},
+                                               {up && right_aslant, hit.up_right()}};
+  std::optional<Index> nearest;
+  float least = 0;
   for (const auto& [offered, cell] : candidates) {
     if (!offered || cells.Get(cell)) continue;
     const float distance = SquaredDistance(position, squares.GetSquare(cell).position());
-    if (distance < least) {
+    if (!nearest || distance < least) {
       least = distance;
       nearest = cell;
     }
@@ -54,19 +58,23 @@ Index Misc::PositionToIndex(const LBRect& bounds, Vec2 point) {
   return cell;
 }
 
-Index Misc::PositionToRotalIndex2(const Bubble& collider_ball, Vec2 position,
-                                  const CellStore& cells, const Squares& squares) {
-  return NearestFreeNeighbour(collider_ball.cell(), position, cells, squares, 10);
+std::optional<Index> Misc::PositionToRotalIndex2(const Bubble& collider_ball, Vec2 position,
+                                                 const CellStore& cells, const Squares& squares,
+                                                 Beside beside) {
+  return NearestFreeNeighbour(collider_ball.cell(), position, cells, squares, 10, beside);
 }
 
-Index Misc::PositionToIndexRotate(const Bubble& collider_ball, Vec2 position,
-                                  const CellStore& cells, const Squares& squares) {
-  return NearestFreeNeighbour(collider_ball.cell(), position, cells, squares, LastSubBoardRow());
+std::optional<Index> Misc::PositionToIndexRotate(const Bubble& collider_ball, Vec2 position,
+                                                 const CellStore& cells, const Squares& squares,
+                                                 Beside beside) {
+  return NearestFreeNeighbour(collider_ball.cell(), position, cells, squares, LastSubBoardRow(),
+                              beside);
 }
 
-Index Misc::PositionToRotalIndex3(const Bubble& collider_ball, Vec2 position,
-                                  const CellStore& cells, const Squares& squares) {
-  return PositionToIndexRotate(collider_ball, position, cells, squares);
+std::optional<Index> Misc::PositionToRotalIndex3(const Bubble& collider_ball, Vec2 position,
+                                                 const CellStore& cells, const Squares& squares,
+                                                 Beside beside) {
+  return PositionToIndexRotate(collider_ball, position, cells, squares, beside);
 }
 
 Vec2 Misc::IndexToRotalPosition(Index cell, const Squares& squares) {

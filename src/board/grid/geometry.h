@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "board/state/g.h"
@@ -70,6 +71,14 @@ class Bubble;
 class CellStore;
 class Squares;
 
+/// Which cells beside a bubble that a shot hit on a board that turns or falls may take the shot.
+enum class Beside {
+  /// All but the cells aslant of an odd row's first and last, on their open side.
+  kUsual,
+  /// Every cell beside it that the board has.
+  kEvery,
+};
+
 /// The geometry of the hexagonal grid.
 struct Misc {
   /// The centre of a cell.
@@ -84,14 +93,17 @@ struct Misc {
             cell.right(),   cell.down_left(), cell.down_right()};
   }
 
-  /// The free cell beside the bubble that was hit that is nearest to `position`, or (0, 0) when
-  /// there is none: on the turning classic board, a rotating sub-board and the hung one.
-  static Index PositionToRotalIndex2(const Bubble& collider_ball, Vec2 position,
-                                     const CellStore& cells, const Squares& squares);
-  static Index PositionToIndexRotate(const Bubble& collider_ball, Vec2 position,
-                                     const CellStore& cells, const Squares& squares);
-  static Index PositionToRotalIndex3(const Bubble& collider_ball, Vec2 position,
-                                     const CellStore& cells, const Squares& squares);
+  /// The free cell beside the bubble that was hit that is nearest to `position`, if any: on the
+  /// turning classic board, a rotating sub-board and the hung one.
+  static std::optional<Index> PositionToRotalIndex2(const Bubble& collider_ball, Vec2 position,
+                                                    const CellStore& cells, const Squares& squares,
+                                                    Beside beside);
+  static std::optional<Index> PositionToIndexRotate(const Bubble& collider_ball, Vec2 position,
+                                                    const CellStore& cells, const Squares& squares,
+                                                    Beside beside);
+  static std::optional<Index> PositionToRotalIndex3(const Bubble& collider_ball, Vec2 position,
+                                                    const CellStore& cells, const Squares& squares,
+                                                    Beside beside);
 
   /// Where a cell of a board that turns or falls is now.
   static Vec2 IndexToRotalPosition(Index cell, const Squares& squares);

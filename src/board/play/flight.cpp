@@ -126,22 +126,28 @@ void Flight::RemoveTrail() { Pool::Despawn(std::exchange(tuoweiEffect, nullptr))
 ShotContact Flight::IsCollidingOthers(Vec2 shooterPosition, float epsilon, BubbleType shot) const {
   const BubbleFactory& level = board_.factory;
   bool bounce = false;
-  Bubble* touched = board_._grid.FindWithinReach([&](const Bubble& bubble) {
-    const BubbleType type = bubble.type;
-    if (IsBounceBoard(type) && level.haveBounce && !BreaksBounceBoards(shot)) {
-      return bounce = IsCloseEnoughBounce(shooterPosition, bubble.position());
-    }
-    if (IsEnergyTrack(type) && level.haveEnergy && _shooterEnergy) return false;
-    if (IsScheme(type) || (IsWindmill(type) && shot != kRangeShot)) return false;
-    return IsCloseEnough(shooterPosition, bubble.position(), epsilon);
-  });
+  Bubble* touched = board_._grid.FindWithinReach(
+      [&](const Bubble& bubble) {
+        const BubbleType type = bubble.type;
+        if (IsBounceBoard(type) && level.haveBounce && !BreaksBounceBoards(shot)) {
+          return bounce = IsCloseEnoughBounce(shooterPosition, bubble.position());
+        }
+        if (IsEnergyTrack(type) && level.haveEnergy && _shooterEnergy) return false;
+        if (IsScheme(type) || (IsWindmill(type) && shot != kRangeShot)) return false;
+        return IsCloseEnough(shooterPosition, bubble.position(), epsilon);
+      },
+      ShotReach());
   if (bounce) return {.Bounce = true};
-  return touched ? ShotContact{touched} : TouchSubBoard(shooterPosition, epsilon, 13);
+  return touched ? ShotContact{touched} : TouchSubBoard(shooterPosition, epsilon, 13, ShotReach());
 }
 
 bool Flight::IsCollidingOthers2(Vec2 shooterPosition, float epsilon) const {
   return board_._grid.Touching(shooterPosition, epsilon) ||
-         TouchSubBoard(shooterPosition, epsilon, 11);
+         TouchSubBoard(shooterPosition, epsilon, 11, CellStore::Reach::kLowest);
+}
+
+CellStore::Reach Flight::ShotReach() const {
+  return out_of_tube_ ? CellStore::Reach::kEveryRow : CellStore::Reach::kLowest;
 }
 
 void Flight::startFireTypeTwo(BubbleType shot) {
@@ -216,6 +222,7 @@ bool Flight::HasLeftTheBoard(float y, float next_y) const {
   }
 
   // Above the rows that it can touch, a shot would fly through bubbles.
+  if (ShotReach() == CellStore::Reach::kEveryRow) return false;
   const BubbleGrid& grid = board_._grid;
   if (grid.Count() == 0 && Commondata::moveModeAlive) return false;
   const int highest = std::max(grid.MaxRow() - CellStore::kReach, 0);
@@ -225,15 +232,18 @@ bool Flight::HasLeftTheBoard(float y, float next_y) const {
   return y >= 0;
 }
 
-ShotContact Flight::TouchSubBoard(Vec2 point, float epsilon, int rows_in_view) const {
+ShotContact Flight::TouchSubBoard(Vec2 point, float epsilon, int rows_in_view,
+                                  CellStore::Reach reach) const {
   const SubBoards& sub_boards = board_.sub_boards;
   const auto touch = [&](SubBoard& sub_board) {
-    Bubble* touched = sub_board.boxGrid->Touching(point, epsilon);
+    Bubble* touched = sub_board.boxGrid->Touching(point, epsilon, reach);
     return touched ? ShotContact{touched, &sub_board} : ShotContact{};
   };
   if (AddTypeIs(kHungSubBoard)) return touch(*sub_boards.createMesh);
+  const bool every_wheel = reach == CellStore::Reach::kEveryRow;
   for (auto slot = sub_boards.moveList.rbegin(); slot != sub_boards.moveList.rend(); ++slot) {
-    if (slot->row < 0 || slot->row + rows_in_view <= board_._grid.MaxRow()) continue;
+    if (slot->row < 0) continue;
+    if (!every_wheel && slot->row + rows_in_view <= board_._grid.MaxRow()) continue;
     if (const ShotContact contact = touch(*slot->control)) return contact;
   }
   return {};
@@ -241,7 +251,7 @@ ShotContact Flight::TouchSubBoard(Vec2 point, float epsilon, int rows_in_view) c
 
 void Flight::EndFlight() {
   RemoveTrail();
-  _fired = ball_is_fire = _shooterEnergy = false;
+  _fired = ball_is_fire = _shooterEnergy = out_of_tube_ = false;
   board_.queue._shooter = nullptr;
   board_.queue.LoadShooterBubble();
 }

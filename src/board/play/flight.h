@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/grid/bubble.h"
+#include "board/grid/cell_store.h"
 
 namespace tavrinel {
 
@@ -85,11 +86,16 @@ class Flight {
   void GiveBody(Bubble& shot);
   ParkingStateInfo IsFinalParkingIndex(float speed, float epsilon, Vec2 from, Vec2 direction);
   bool HasLeftTheBoard(float y, float next_y) const;
-  ShotContact TouchSubBoard(Vec2 point, float epsilon, int rows_in_view) const;
+  /// The rows that the flying shot can touch.
+  CellStore::Reach ShotReach() const;
+  ShotContact TouchSubBoard(Vec2 point, float epsilon, int rows_in_view,
+                            CellStore::Reach reach) const;
 
   // Coming to rest (parking.cpp).
   Vec2 FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direction);
-  Index CellFor(const ShotContact& contact, Vec2 point) const;
+  /// The cell where a shot at `point` comes to rest; none on a board that turns or falls when
+  /// nothing beside the bubble it touched that it may take is free.
+  std::optional<Index> CellFor(const ShotContact& contact, Vec2 point, Beside beside) const;
   /// The free cell of the classic board nearest to a point among those beside some taken cells,
   /// or beside the taken cells beside them, and so on outward.
   std::optional<Index> FreeCellBeside(Cells taken, Vec2 point) const;
@@ -101,7 +107,7 @@ class Flight {
 
   BubbleManager& board_;
   Ref<Object> tuoweiEffect;
-  Index park_index;
+  std::optional<Index> park_index;
   Ref<SubBoard> landing_board_;
   int steps_flown_ = 0;
   /// The shot has come out of a tube, which may have bubbles over its top.

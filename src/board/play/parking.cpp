@@ -32,9 +32,11 @@ void FitForClassicBoard(Object& shot, bool haveScheme) {
 Vec2 Flight::FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direction) {
   landing_board_ = contact.sub_board;
   const CellStore& cells = contact.sub_board ? *contact.sub_board->boxGrid : board_._grid;
-  park_index = CellFor(contact, point);
+  park_index = CellFor(contact, point, Beside::kUsual);
   const bool on_turning_board = IsTurningGame() && !contact.sub_board;
-  if (!cells.Get(park_index)) return on_turning_board ? board_.CellPosition(park_index) : point;
+  if (park_index && !cells.Get(*park_index)) {
+    return on_turning_board ? board_.CellPosition(*park_index) : point;
+  }
 
   const BubbleType shot = board_.queue._shooter->type;
   for (int i = 0; i < kMostBackSteps; ++i) {
@@ -44,14 +46,17 @@ Vec2 Flight::FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direct
     if (!still) break;
     if (still.sub_board == contact.sub_board) contact = still;
   }
-  park_index = CellFor(contact, point);
+  // Where nothing beside the bubble it touched was free, the way back may have led it beside
+  // another; where it has not, the shot may take the cells aslant of an odd row's end too.
+  park_index = CellFor(contact, point, Beside::kUsual);
+  if (!park_index) park_index = CellFor(contact, point, Beside::kEvery);
   // Out of a tube with bubbles over its top, the way back ends over the tube's own cells; the shot
   // comes to rest in the nearest free cell beside them or beside the bubble it touched.
-  if (out_of_tube_ && contact && !contact.sub_board && !IsTurningGame() && cells.Get(park_index)) {
+  if (out_of_tube_ && contact && !contact.sub_board && !IsTurningGame() && cells.Get(*park_index)) {
     park_index =
-        FreeCellBeside({park_index, contact.collider_ball->cell()}, point).value_or(park_index);
+        FreeCellBeside({*park_index, contact.collider_ball->cell()}, point).value_or(*park_index);
   }
-  return contact.sub_board ? point : board_.CellPosition(park_index);
+  return contact.sub_board || !park_index ? point : board_.CellPosition(*park_index);
 }
 
 std::optional<Index> Flight::FreeCellBeside(Cells taken, Vec2 point) const {
@@ -82,14 +87,21 @@ std::optional<Index> Flight::FreeCellBeside(Cells taken, Vec2 point) const {
   return std::nullopt;
 }
 
-Index Flight::CellFor(const ShotContact& contact, Vec2 point) const {
-  if (contact.sub_board) return contact.sub_board->LandingCell(*contact.collider_ball, point);
+std::optional<Index> Flight::CellFor(const ShotContact& contact, Vec2 point, Beside beside) const {
+  if (contact.sub_board) {
+    return contact.sub_board->LandingCell(*contact.collider_ball, point, beside);
+  }
   if (!IsTurningGame()) return Misc::PositionToIndex(board_._boundRect, point);
-  return Misc::PositionToRotalIndex2(*contact.collider_ball, point, board_._grid, board_.squares);
+  return Misc::PositionToRotalIndex2(*contact.collider_ball, point, board_._grid, board_.squares,
+                                     beside);
 }
 
 void Flight::ParkBubble(Vec2 currentPosition) {
-  const Index cell = park_index;
+  if (!park_index) {
+    DiscardShot();
+    return;
+  }
+  const Index cell = *park_index;
   const Bubble* in_the_way = board_._grid.Get(cell);
   if (in_the_way && IsBounceBoard(in_the_way->type)) {
     _dx = -_dx;
@@ -118,15 +130,16 @@ void Flight::ParkBubble(Vec2 currentPosition) {
 }
 
 void Flight::ParkOnSubBoard(SubBoard& sub_board) {
-  if (sub_board.boxGrid->Get(park_index)) {
+  if (!park_index || sub_board.boxGrid->Get(*park_index)) {
     DiscardShot();
     return;
   }
+  const Index cell = *park_index;
   Bubble& shot = *board_.queue._shooter;
   shot.object().Remove<RigidBody>();
   shot.object().Remove<CircleCollider>();
-  Settle(shot, *sub_board.BallOfContain, sub_board.squares.GetSquare(park_index).position());
-  sub_board.boxGrid->Set(park_index, shot);
+  Settle(shot, *sub_board.BallOfContain, sub_board.squares.GetSquare(cell).position());
+  sub_board.boxGrid->Set(cell, shot);
   sub_board.checkBall = shot;
   sub_board.StopBubble();
 }

@@ -73,8 +73,9 @@ class SubBoard : public Component {
   /// The shot that has just parked on it.
   Ref<Bubble> checkBall;
 
-  /// The free cell where a shot at `position` comes to rest beside the bubble it hit.
-  virtual Index LandingCell(const Bubble& hit, Vec2 position) const = 0;
+  /// The free cell where a shot at `position` comes to rest beside the bubble it hit, if any.
+  virtual std::optional<Index> LandingCell(const Bubble& hit, Vec2 position,
+                                           Beside beside) const = 0;
   /// Runs the board's rules on `checkBall` and has the next shot loaded.
   virtual void StopBubble() = 0;
   /// Lets every bubble fall.

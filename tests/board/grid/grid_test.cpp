@@ -58,12 +58,15 @@ class BoardCells : public EmptySceneTest {
   }
 
   /// Where a shot that hit `hit` comes to rest, with the cells `taken` filled besides.
-  Index Park(Index hit, Vec2 offset, const Cells& taken,
-             Index (*search)(const Bubble&, Vec2, const CellStore&, const Squares&)) {
+  std::optional<Index> Park(Index hit, Vec2 offset, const Cells& taken,
+                            std::optional<Index> (*search)(const Bubble&, Vec2, const CellStore&,
+                                                           const Squares&, Beside),
+                            Beside beside = Beside::kUsual) {
     for (const Index cell : cells_.Occupied()) cells_.Remove(cell);
     for (const Index cell : taken) Fill(cell);
     const Bubble& hit_bubble = Fill(hit);
-    return search(hit_bubble, Misc::IndexToPosition(bounds_, hit) + offset, cells_, squares_);
+    return search(hit_bubble, Misc::IndexToPosition(bounds_, hit) + offset, cells_, squares_,
+                  beside);
   }
 
   const LBRect bounds_{-396, -600, 792, 1200};
@@ -82,25 +85,45 @@ TEST_F(BoardCells, AShotRestsInTheNearestFreeCellBesideWhatItHit) {
     Index hit;
     Vec2 offset;
     Cells taken;
-    Index rest;
+    std::optional<Index> rest;
+    Beside beside = Beside::kUsual;
   } cases[] = {
-      {"the nearest", {2, 5}, {30, -30}, {}, {3, 5}},
-      {"the nearest free one", {2, 5}, {30, -30}, {{3, 5}}, {2, 6}},
-      {"left before right at equal distance", {2, 5}, {0, 0}, diagonals, {2, 4}},
-      {"down-left before down-right", {2, 5}, {0, -y}, sides, {3, 4}},
-      {"up-left before up-right", {2, 5}, {0, y}, sides, {1, 4}},
-      {"none free", {2, 5}, {30, -30}, all_six, {0, 0}},
+      {"the nearest", {2, 5}, {30, -30}, {}, Index{3, 5}},
+      {"the nearest free one", {2, 5}, {30, -30}, {{3, 5}}, Index{2, 6}},
+      {"left before right at equal distance", {2, 5}, {0, 0}, diagonals, Index{2, 4}},
+      {"down-left before down-right", {2, 5}, {0, -y}, sides, Index{3, 4}},
+      {"up-left before up-right", {2, 5}, {0, y}, sides, Index{1, 4}},
+      {"none free", {2, 5}, {30, -30}, all_six, std::nullopt},
       {"no left diagonal from an odd row's first cell",
        {3, 0},
        {0, -y},
        {{3, 1}, {4, 1}, {2, 1}},
-       {0, 0}},
-      {"no right diagonal from an odd row's last cell", {3, 9}, {x, 0}, {}, {4, 9}},
-      {"nothing right of an even row's last cell", {2, 10}, {x, -y}, {}, {3, 9}},
-      {"nothing below the turning board's last row", {10, 5}, {0, -y}, {}, {10, 4}},
+       std::nullopt},
+      {"no right diagonal from an odd row's last cell", {3, 9}, {x, 0}, {}, Index{4, 9}},
+      {"nothing right of an even row's last cell", {2, 10}, {x, -y}, {}, Index{3, 9}},
+      {"nothing below the turning board's last row", {10, 5}, {0, -y}, {}, Index{10, 4}},
+      {"every cell: aslant of an odd row's first cell",
+       {3, 0},
+       {0, -y},
+       {{3, 1}, {4, 1}, {2, 1}},
+       Index{4, 0},
+       Beside::kEvery},
+      {"every cell: aslant of an odd row's last cell",
+       {3, 9},
+       {0, y},
+       {{3, 8}, {4, 9}, {2, 9}},
+       Index{2, 10},
+       Beside::kEvery},
+      {"every cell: still none right of an even row's last cell",
+       {2, 10},
+       {x, 0},
+       {{2, 9}, {1, 9}, {3, 9}},
+       std::nullopt,
+       Beside::kEvery},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Park(c.hit, c.offset, c.taken, Misc::PositionToRotalIndex2), c.rest) << c.what;
+    EXPECT_EQ(Park(c.hit, c.offset, c.taken, Misc::PositionToRotalIndex2, c.beside), c.rest)
+        << c.what;
   }
 }
 

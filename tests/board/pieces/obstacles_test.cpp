@@ -307,6 +307,29 @@ TEST_F(ObstaclesTest, ShotOutOfATubeWhoseTopIsCoveredParksBesideWhatCoversIt) {
   }
 }
 
+TEST_F(ObstaclesTest, ShotOutOfATubeAboveTheRowsThatStopAShotParksBesideWhatItReaches) {
+  // The lowest bubble lies twelve rows below the tube's top end, so the tube lets the shot out
+  // above the thirteen rows that stop a shot from the launcher; the top row is what it reaches.
+  for (const bool left : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "left " << left);
+    const int col = left ? 1 : 9;
+    const int tube = left ? 73 : 76;
+    NewGame();
+    Open(
+        {RowsWith({{8, col, tube}, {9, left ? 0 : 9, tube + 1}, {10, col, tube + 2}, {20, 5, 1}})});
+    const Ref<Bubble> shot = board().queue._shooter;
+    const int shots = Commondata::current_bull_number;
+    LoadShot(1);
+    Release(AngleTo(At(10, col)->position()));
+    ASSERT_TRUE(FlyUntilSound("energy_tube"));
+    ASSERT_TRUE(robot::RunUntil([&] { return !board().flight._fired; }, 3));
+    EXPECT_EQ(Commondata::current_bull_number, shots - 1);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->store(), &board()._grid);
+    EXPECT_EQ(shot->row, 1);
+  }
+}
+
 TEST_F(ObstaclesTest, ShotRidesOnWhenItsTubeGoes) {
   Open({RowsWith({{6, 5, 73}, {7, 4, 74}, {8, 5, 75}})});
   const Ref<Bubble> shot = board().queue._shooter;
