@@ -98,12 +98,16 @@ TEST(Checker, NamesEachWayToSpoilALevel) {
 
 // The rows in view when the board settles are the deepest and the eight above it, or lower where a
 // hung board hangs below the grid; a caged animal shows only with its cage. The lowest goal starts
-// at most six rows above the foot of the view, or beside a hung board in the row under its ropes.
+// at most six rows above the foot of the view, beside a hung board too.
 TEST(Checker, WantsAGoalInViewWhenTheBoardSettles) {
-  const auto rescue_beside_the_hung_board = [](int row, int col) -> Damage {
+  const auto rescue_beside_the_hung_board = [](int row, int col, int load_rows = 5) -> Damage {
     return [=](Level& level) {
       Header(&LevelHeader::game_type, kRescue)(level);
       Put(row, col, kSmallAnimal)(level);
+      for (int load_row = load_rows; load_row < 5; ++load_row) {
+        for (int load_col = 0; load_col < G::cols - load_row % 2; ++load_col)
+          Put(load_row, load_col, 0, &Level::layout)(level);
+      }
     };
   };
   const struct {
@@ -123,8 +127,12 @@ TEST(Checker, WantsAGoalInViewWhenTheBoardSettles) {
       {18, ChainTo(11), false, true},
       {18, ChainTo(12), false, true},
       {18, ChainTo(13), true, true},
-      // Its ropes hang from row 14, and the board and the room under it take 8 rows.
-      {90, rescue_beside_the_hung_board(15, 4), false, false},
+      // Its ropes hang from row 14, and its board of 5 rows and the room under it take 8 rows: the
+      // row under the ropes is 7 rows above the foot, unless the board is a row shorter.
+      {90, rescue_beside_the_hung_board(16, 4), false, false},
+      {90, rescue_beside_the_hung_board(15, 4), false, true},
+      {90, rescue_beside_the_hung_board(15, 4, 4), false, false},
+      {90, rescue_beside_the_hung_board(14, 4, 4), false, true},
       {90, rescue_beside_the_hung_board(14, 4), false, true},
       {90, rescue_beside_the_hung_board(13, 4), true, true},
   };

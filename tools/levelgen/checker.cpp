@@ -88,7 +88,7 @@ class Inspection {
     const std::vector<Spot> goals = board_.Where(is_goal);
     Require(std::ranges::any_of(goals, in_view),
             "hides its goal above the rows in view at the start");
-    Require(goals.empty() || foot - goals.back().row <= HighestGoalAboveFoot(level_),
+    Require(goals.empty() || foot - goals.back().row <= kHighestGoalAboveFoot,
             "starts its lowest goal at the top edge of the view");
   }
 
@@ -301,12 +301,6 @@ int SettledRow(const Level& level) {
     row = std::max(row, ropes.back().row + level.layout.rows() + RoomUnderRopes(ropes));
   }
   return row;
-}
-
-int HighestGoalAboveFoot(const Level& level) {
-  const std::vector<Spot> ropes = level.board.Where(IsRope);
-  if (level.header.add_type != kHungSubBoard || ropes.empty()) return kHighestGoalAboveFoot;
-  return std::max(kHighestGoalAboveFoot, SettledRow(level) - ropes.back().row - 1);
 }
 
 Faults ViewFaults(const Level& level) {

@@ -14,12 +14,8 @@ using Faults = std::vector<std::string>;
 Faults PlacementFaults(const Level& level);
 
 /// The most rows that the lowest animal or monster of a level may start above the foot of the view,
-/// so that a shot or two which add a row do not hide it under the top bar.
+/// beside a hung board too, so that a shot or two which add a row do not hide it under the top bar.
 constexpr int kHighestGoalAboveFoot = 6;
-
-/// That, or beside a hung board, which with the room under it fills the foot of the view, the row
-/// under its ropes.
-int HighestGoalAboveFoot(const Level& level);
 
 /// The row that the board's first scroll sets at the foot of the view: the deepest row of the
 /// grid, or lower where a sub-board asks for room below it.

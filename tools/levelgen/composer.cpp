@@ -16,7 +16,7 @@ namespace {
 constexpr int kAttempts = 100;
 /// Where an animal or monster aimed at the view goes, in rows above the foot of the view: near the
 /// middle, high enough to take some digging, and low enough that a shot or two which add a row do
-/// not hide it (see `HighestGoalAboveFoot`).
+/// not hide it (see `kHighestGoalAboveFoot`).
 constexpr int kAimAboveSettledRow = 4;
 constexpr int kLowestAboveSettledRow = 2;
 
