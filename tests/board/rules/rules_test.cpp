@@ -54,6 +54,7 @@ const Case kCases[] = {
   {"an oblique eruption stops at the wall", {"31 31 31 31 31 31 31 31 31 31", "- - - - - - - - - 31", "- - - - - - - - - 45"}, {3, 8}, 2, {"31 31 31 31 31 31 31 31 31 31", "- - - - - - - - - 31 38", "- - - - - - - - 2 38"}},
   {"an oblique eruption freezes anything", {"1 1 51", "- - 1 2", "- - 1 44"}, {3, 4}, 2, {"1 1 38", "- - 1 38", "- - 1 38 2"}},
   {"the clean shot clears a strip", {"1 2 3", "4 5 6 1"}, {3, 1}, 11, {"1 - 3", "4 - - 1"}},
+  {"the clean shot's strip reaches ten rows up", {"1", "2", "1", "2", "1", "2", "1", "2", "1", "2", "1"}, {12, 0}, 11, {"1", "2"}},
   {"the rainbow takes each group it touches", {"1 1 2 2 3"}, {2, 2}, 12, {"- - - - 3"}},
   {"the rainbow leaves cages and bounce boards alone", {"31 1 58 58", "- 70 - 55", "- 69"}, {2, 2}, 12, {"31 - 58 58", "- 70 - 55", "- 69"}},
   {"the range shot reaches two cells", {"1 1 1 1 1 1", "2 2 2 2 2 2", "3 3 - 3 3 3"}, {3, 2}, 13, {"1 - - - 1 1", "2 - - - - 2", "- - - - - 3"}},
@@ -221,8 +222,10 @@ TEST_F(RulesTest, OnlyTheCentreEruptionMakesCrackedSnowWhole) {
     SCOPED_TRACE(emitter);
     Open({.rows = {kRoof, std::string("38 31 31 38 ") + emitter}});
     Land({2, 3}, 2);
+    ASSERT_TRUE(board()._grid.Get(1, 3)) << "the first eruption broke the snow";
     ASSERT_EQ(board()._grid.Get(1, 3)->current_level, 1);
     Land({2, 5}, 2);
+    ASSERT_TRUE(board()._grid.Get(1, 3)) << "the second eruption broke the snow";
     const Bubble& snow = *board()._grid.Get(1, 3);
     EXPECT_EQ(snow.type, kSnow);
     EXPECT_EQ(snow.current_level, hits);

@@ -281,6 +281,28 @@ TEST_F(Panels, ABoosterOutOfStockIsOfferedForTenCoins) {
   }
 }
 
+TEST_F(Panels, AFiredBoosterIsTakenFromItsStock) {
+  const struct {
+    std::string button;
+    void (GameDataManager::*set)(int);
+    int (GameDataManager::*get)();
+  } boosters[] = {
+      {"clean", &GameDataManager::setNativeNumCleanBull, &GameDataManager::getNumCleanBull},
+      {"rainbow", &GameDataManager::setNativeNumClourBull, &GameDataManager::getNumClourBull}};
+  for (const auto& [button, set, get] : boosters) {
+    SCOPED_TRACE(button);
+    NewGame();
+    (data().*set)(2);
+    Open({.rows = kRows});
+    TapWhenReady(button);
+    EXPECT_EQ(TextOf(button + "/stock"), "2") << "not before it is fired";
+    Fire(90);
+    WaitUntilReady();
+    EXPECT_EQ((data().*get)(), 1);
+    EXPECT_EQ(TextOf(button + "/stock"), "1");
+  }
+}
+
 TEST_F(Panels, AReplayStartsCleanWithItsButtonsBack) {
   Win();
   EXPECT_FALSE(Shown("ButtonPause") || Shown("Exchange") || Shown("Panel_Props"));
@@ -346,13 +368,16 @@ TEST_F(Panels, TimeDoesNotRunOutBetweenTheInterstitialAndTheDrawer) {
 }
 
 TEST_F(Panels, AWinShowsAnInterstitialOnEvenLevelsOnly) {
-  for (const int level : {6, 7}) {
+  // Levels without a tutorial that tell even numbers from multiples of three or four.
+  for (const int level : {6, 7, 14, 15}) {
+    SCOPED_TRACE(level);
     NewGame();
     StartServices();
     Win(level);
     robot::Run(3);
-    EXPECT_EQ(Shown("Interstitial") != nullptr, level == 6);
-    if (level == 6) Tap("Interstitial/close");
+    const bool even = level % 2 == 0;
+    EXPECT_EQ(Shown("Interstitial") != nullptr, even);
+    if (even) Tap("Interstitial/close");
     TapWhenReady("planwin/next", 1);
     EXPECT_FALSE(Commondata::isAdsShowed);
   }
