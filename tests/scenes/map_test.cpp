@@ -407,6 +407,20 @@ TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
   }
 }
 
+TEST_F(MapTest, TheRatingPromptWaitsForAWinInThisRun) {
+  settings().store_page = "market://details?id=delvora.tavrinel";
+  data().setLevelNumber(10);
+  for (int visit = 0; visit < 2; ++visit) {
+    OpenMap();
+    robot::Run(1.5f);
+    EXPECT_FALSE(Shown("RatePanel")) << visit;
+  }
+  PassForTheFirstTime(10, 1, false);
+  OpenMap();
+  robot::Run(1.5f);
+  EXPECT_TRUE(Shown("RatePanel"));
+}
+
 TEST_F(MapTest, TheStorePageOfTheSettingsFileIsWhereTheRatingPromptLeads) {
   const std::string page = "market://details?id=delvora.tavrinel";
   const TempDir folder;

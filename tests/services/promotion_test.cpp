@@ -223,6 +223,20 @@ TEST_F(CrossPromotion, AGameLeftOpenShowsTheNextAppOnlyTwelveHoursAfterTheLast) 
   }
 }
 
+TEST_F(CrossPromotion, TheListIsAskedForOnceARunHoweverOftenTheWindowCloses) {
+  Publish(1, {"one", "two", "three"});
+  Launch();
+  Launch(24);  // another day, and the same version: the day of the list stays behind
+  for (const char* app : {"one", "two"}) {
+    if (Promoted().empty()) ReturnToTheTitle();
+    EXPECT_EQ(Promoted(), app);
+    robot::TapWhenReady("PromoWindow/close");
+    Settle();
+    calendar().Advance(13 * kHour);
+  }
+  EXPECT_EQ(std::ranges::count(RequestsOfThisRun(), "/list"), 1);
+}
+
 TEST_F(CrossPromotion, TheSameVersionAgainChangesNothing) {
   Publish(1, {"one"});
   Launch();

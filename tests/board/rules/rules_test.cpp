@@ -58,6 +58,7 @@ const Case kCases[] = {
   {"the rainbow takes each group it touches", {"1 1 2 2 3"}, {2, 2}, 12, {"- - - - 3"}},
   {"the rainbow leaves cages and bounce boards alone", {"31 1 58 58", "- 70 - 55", "- 69"}, {2, 2}, 12, {"31 - 58 58", "- 70 - 55", "- 69"}},
   {"the range shot reaches two cells", {"1 1 1 1 1 1", "2 2 2 2 2 2", "3 3 - 3 3 3"}, {3, 2}, 13, {"1 - - - 1 1", "2 - - - - 2", "- - - - - 3"}},
+  {"the range shot reaches two rows below too", {"1 1 1 1 1 1 1", "2 2 2 - 2 2 2", "3 3 3 3 3 3 3", "4 4 4 4 4 4 4", "5 5 5 5 5 5 5"}, {2, 3}, 13, {"1 - - - - 1 1", "2 - - - - - 2", "3 - - - - 3 3", "4 4 - - - 4 4", "5 5 5 5 5 5 5"}},
   {"the row shot", {"1 2 3", "4 5 - 1"}, {2, 2}, 14, {"1 2 3"}},
   {"a windmill goes whole", {"1 49 49", "- 49 48 49", "- 49 49"}, {3, 0}, 14, {"1"}},
   {"a bounce board goes whole", {"70 1", "- 69"}, {2, 0}, 14, {"- 1"}},

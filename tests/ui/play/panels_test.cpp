@@ -286,10 +286,12 @@ TEST_F(Panels, AFiredBoosterIsTakenFromItsStock) {
     std::string button;
     void (GameDataManager::*set)(int);
     int (GameDataManager::*get)();
-  } boosters[] = {
-      {"clean", &GameDataManager::setNativeNumCleanBull, &GameDataManager::getNumCleanBull},
-      {"rainbow", &GameDataManager::setNativeNumClourBull, &GameDataManager::getNumClourBull}};
-  for (const auto& [button, set, get] : boosters) {
+    int (GameDataManager::*fired)();  // for the task of firing twenty
+  } boosters[] = {{"clean", &GameDataManager::setNativeNumCleanBull,
+                   &GameDataManager::getNumCleanBull, &GameDataManager::getCleanNumber},
+                  {"rainbow", &GameDataManager::setNativeNumClourBull,
+                   &GameDataManager::getNumClourBull, &GameDataManager::getRainbowNumber}};
+  for (const auto& [button, set, get, fired] : boosters) {
     SCOPED_TRACE(button);
     NewGame();
     (data().*set)(2);
@@ -300,6 +302,7 @@ TEST_F(Panels, AFiredBoosterIsTakenFromItsStock) {
     WaitUntilReady();
     EXPECT_EQ((data().*get)(), 1);
     EXPECT_EQ(TextOf(button + "/stock"), "1");
+    EXPECT_EQ((data().*fired)(), 1);
   }
 }
 
@@ -346,6 +349,23 @@ TEST_F(Panels, OnlyTheFirstPauseOfAVisitShowsAnInterstitial) {
   WaitUntilReady();
   Tap("ButtonPause");
   EXPECT_TRUE(Shown("drawer") && !Shown("Interstitial"));
+
+  Open({.rows = kRows});
+  Tap("ButtonPause");
+  EXPECT_TRUE(Shown("Interstitial")) << "the next visit shows one again";
+}
+
+TEST_F(Panels, AWinAfterAnInterstitialAtThePauseShowsNoOther) {
+  StartServices();
+  Open({.rows = {"- - - - 1 1 1"}, .type = kTopRow, .goal = 11, .number = 6});
+  Tap("ButtonPause");
+  TapWhenReady("Interstitial/close");
+  TapWhenReady("drawer/continue");
+  Fire(90, 1);
+  ASSERT_TRUE(Appears("planwin"));
+  robot::Run(3);
+  EXPECT_FALSE(Shown("Interstitial"));
+  EXPECT_TRUE(robot::CanTap("planwin/next"));
 }
 
 TEST_F(Panels, TimeDoesNotRunOutBetweenTheInterstitialAndTheDrawer) {
