@@ -267,19 +267,27 @@ TEST_F(RulesTest, ShotCountersChangeTheStockButNeverBelowZero) {
 }
 
 TEST_F(RulesTest, TheFifthMatchInARowEarnsARewardShotAndStartsAgain) {
-  Open({.rows = {kRoof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31",
-                 "4 4 31 5 5 31 6 6 31"}});
-  const std::pair<Index, int> shots[] = {
-      {{2, 1}, 1}, {{2, 4}, 2}, {{2, 7}, 3}, {{4, 1}, 4}, {{4, 4}, 5}};
-  const int streaks[] = {1, 2, 3, 4, 0};
-  for (int i = 0; i < 5; ++i) {
-    Land(shots[i].first, shots[i].second);
-    EXPECT_EQ(Commondata::Combo_number, streaks[i]);
+  // A timed level's reward is the row shot, any other's the range shot.
+  for (const auto& [type, goal, reward] :
+       {std::tuple{kRescue, 99, kRangeShot}, {kTimed, 60, kRowShot}}) {
+    SCOPED_TRACE(type);
+    NewGame();
+    Open({.rows = {kRoof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31",
+                   "4 4 31 5 5 31 6 6 31"},
+          .type = type,
+          .goal = goal});
+    const std::pair<Index, int> shots[] = {
+        {{2, 1}, 1}, {{2, 4}, 2}, {{2, 7}, 3}, {{4, 1}, 4}, {{4, 4}, 5}};
+    const int streaks[] = {1, 2, 3, 4, 0};
+    for (int i = 0; i < 5; ++i) {
+      Land(shots[i].first, shots[i].second);
+      EXPECT_EQ(Commondata::Combo_number, streaks[i]);
+    }
+    EXPECT_EQ(board().queue._shooter->type, reward);
+    EXPECT_EQ(GameDataManager::Instance()->getBatterNumber(), 1);
+    EXPECT_EQ(audio().TimesPlayed("cool"), 1);
+    EXPECT_EQ(audio().TimesPlayed("good"), 1);
   }
-  EXPECT_EQ(board().queue._shooter->type, kRangeShot);
-  EXPECT_EQ(GameDataManager::Instance()->getBatterNumber(), 1);
-  EXPECT_EQ(audio().TimesPlayed("cool"), 1);
-  EXPECT_EQ(audio().TimesPlayed("good"), 1);
 }
 
 TEST_F(RulesTest, ACloudHopsTwiceThenVanishesAndEachHostGetsItsColourBackOnce) {
