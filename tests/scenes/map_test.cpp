@@ -424,6 +424,33 @@ TEST_F(MapTest, TheNextLevelWaitsForTheRatingPromptWhicheverWayItIsClosed) {
   }
 }
 
+TEST_F(MapTest, TheRatingPromptWaitsForAWinInThisRun) {
+  settings().store_page = "market://details?id=delvora.tavrinel";
+  data().setLevelNumber(10);
+  for (int visit = 0; visit < 2; ++visit) {
+    OpenMap();
+    robot::Run(1.5f);
+    EXPECT_FALSE(Shown("RatePanel")) << visit;
+  }
+  PassForTheFirstTime(10, 1, false);
+  OpenMap();
+  robot::Run(1.5f);
+  EXPECT_TRUE(Shown("RatePanel"));
+}
+
+TEST_F(MapTest, TheStorePageOfTheSettingsFileIsWhereTheRatingPromptLeads) {
+  const std::string page = "market://details?id=delvora.tavrinel";
+  const TempDir folder;
+  settings() = LoadSettings(folder.Write("settings.json", R"({"store_page": ")" + page + R"("})"));
+  PassForTheFirstTime(10, 1, true);
+  OpenMap();
+  robot::Run(1.5f);
+  ASSERT_TRUE(Shown("RatePanel"));
+  Use("RatePanel/yes");
+  platform().EndOpenings();
+  EXPECT_EQ(platform().opened_urls(), std::vector{page});
+}
+
 TEST_F(MapTest, AScrollViewMapOpensNearTheNextLevelAndKeepsItsRange) {
   data().setLevelNumber(6);
   Object& window = scene().root().AddChild("window").SetSpace(Space::kInterface);

@@ -191,6 +191,20 @@ TEST_F(MenuTest, WithoutHeartsALevelOffersARefillForFiveHundredCoins) {
   EXPECT_TRUE(Shown("PlayPanel"));
 }
 
+TEST_F(MenuTest, ARefillIsNotSoldOnceAHeartHasComeBackWhileItWasOffered) {
+  data().AddHeartNumber(-5);
+  data().setCoinCountNumber(500);
+  OpenMap();
+  Use("1");
+  ASSERT_TRUE(Shown("NoHeartPanel"));
+  calendar().Advance(601);
+  robot::Run(1);
+  ASSERT_EQ(TextOf("hearts/count"), "1");
+  Use("NoHeartPanel/yes");
+  EXPECT_EQ(TextOf("hearts/count"), "1");
+  EXPECT_EQ(coins(), 500);
+}
+
 TEST_F(MenuTest, TheVideoButtonShowsOnceAVideoIsReadyAndLeadsToItsCoins) {
   OpenMap();
   robot::Run(3);

@@ -288,6 +288,70 @@ TEST_F(RewardsTest, TheBadgeCountsWhatTheRowsOffer) {
   EXPECT_EQ(Progress(2), "60/100");
 }
 
+TEST_F(RewardsTest, EachGoalOfATaskIsOneAboveWhatFallsShortOfIt) {
+  static constexpr int kStarLevels[] = {15, 22, 36, 90, 109};
+  const auto reach = [](int kind, int value) {
+    switch (kind) {
+      case 2:
+        data().setLevelNumber(value);
+        break;
+      case 3: {  // `value` stars, three a level and the rest in the last one
+        const int levels = (value + 2) / 3;
+        data().setLevelNumber(levels);
+        for (int level = 1; level <= levels; ++level) {
+          data().setLevelStar(level, std::min(3, value - 3 * (level - 1)));
+        }
+        break;
+      }
+      case 4:  // three stars in the levels of the stages before `value`, two in its own
+        for (int stage = 0; stage <= value; ++stage) {
+          data().setLevelStar(kStarLevels[stage], stage < value ? 3 : 2);
+        }
+        break;
+      default:
+        static const char* const kCounters[] = {"TaskRainNumber", "TaskCleanNumber",
+                                                "TaskExchangeNumber", "TaskShootNumber",
+                                                "TaskBatterNumber"};
+        prefs().SetInt(kCounters[kind - 5], value);
+    }
+  };
+  const struct {
+    int kind, value;
+    std::vector<int> paid;
+    const char* progress;
+  } cases[] = {
+      {2, 9, {}, "9/10"},
+      {2, 29, {10}, "29/30"},
+      {2, 49, {10, 20}, "49/50"},
+      {2, 99, {10, 20, 40}, "99/100"},
+      {3, 49, {}, "49/50"},
+      {3, 99, {30}, "99/100"},
+      {3, 199, {30, 60}, "199/200"},
+      {3, 299, {30, 60, 90}, "299/300"},
+      {4, 0, {}, "2/3"},
+      {4, 1, {30}, "2/3"},
+      {4, 2, {30, 60}, "2/3"},
+      {4, 3, {30, 60, 90}, "2/3"},
+      {4, 4, {30, 60, 90, 120}, "2/3"},
+      {5, 19, {}, "19/20"},
+      {6, 19, {}, "19/20"},
+      {7, 99, {}, "99/100"},
+      {7, 599, {40}, "599/600"},
+      {8, 4999, {}, "4999/5000"},
+      {8, 9999, {40}, "9999/10000"},
+      {9, 499, {}, "499/500"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "task " << c.kind << " at " << c.value);
+    Launch({});
+    reach(c.kind, c.value);
+    OpenMap();
+    Use("tasks");
+    EXPECT_EQ(ClaimAll(c.kind), c.paid);
+    EXPECT_EQ(Progress(c.kind), c.progress);
+  }
+}
+
 TEST_F(RewardsTest, EveryStageOfEveryTaskPaysOnce) {
   struct Task {
     std::vector<int> rewards;

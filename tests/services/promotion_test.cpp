@@ -209,6 +209,46 @@ TEST_F(CrossPromotion, ClosingTheWindowMakesTheNextAppReady) {
   EXPECT_EQ(Promoted(), "two");
 }
 
+TEST_F(CrossPromotion, AGameLeftOpenShowsTheNextAppOnlyTwelveHoursAfterTheLast) {
+  Publish(1, {"one", "two"});
+  Launch();
+  ReturnToTheTitle();
+  ASSERT_EQ(Promoted(), "one");
+  robot::TapWhenReady("PromoWindow/close");
+  Settle();
+  for (const auto& [hours, app] : {std::pair{11, ""}, {1, "two"}}) {
+    calendar().Advance(hours * kHour);
+    ReturnToTheTitle();
+    EXPECT_EQ(Promoted(), app) << hours;
+  }
+}
+
+TEST_F(CrossPromotion, TheListIsAskedForOnceARunHoweverOftenTheWindowCloses) {
+  Publish(1, {"one", "two", "three"});
+  Launch();
+  Launch(24);  // another day, and the same version: the day of the list stays behind
+  for (const char* app : {"one", "two"}) {
+    if (Promoted().empty()) ReturnToTheTitle();
+    EXPECT_EQ(Promoted(), app);
+    robot::TapWhenReady("PromoWindow/close");
+    Settle();
+    calendar().Advance(13 * kHour);
+  }
+  EXPECT_EQ(std::ranges::count(RequestsOfThisRun(), "/list"), 1);
+}
+
+TEST_F(CrossPromotion, TheSameVersionAgainChangesNothing) {
+  Publish(1, {"one"});
+  Launch();
+  Publish(1, {"other"});
+  Launch(24);
+  if (Promoted().empty()) ReturnToTheTitle();
+  EXPECT_EQ(Promoted(), "one");
+  EXPECT_THAT(RequestsOfThisRun(), ElementsAre("/list"));
+  EXPECT_EQ(data_files().Read("adsFull.json"), Descriptor(1, {"one"}));
+  EXPECT_TRUE(data_files().Exists("one"));
+}
+
 TEST_F(CrossPromotion, ANewerListIsFetchedAlsoAfterTheTurnOfTheYear) {
   today_ = {2026, 12, 31, 12};
   Publish(1, {"old"});

@@ -125,6 +125,8 @@ TEST_F(ShootingTest, SwappingAndBoostersPutTheColoursBack) {
   queue.ExchangeShootBull(kCleanShot);
   queue.ExchangeBull();
   EXPECT_EQ(queue._shooter->type, kCleanShot);
+  EXPECT_EQ(GameDataManager::Instance()->getExchangeNumber(), 1)
+      << "the refused swap is not counted";
   queue.ExchangeShootBull(kCleanShot);
   EXPECT_EQ(queue._shooter->type, waiting);
   EXPECT_EQ(GameDataManager::Instance()->getNumCleanBull(), 2);

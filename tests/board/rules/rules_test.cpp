@@ -54,9 +54,11 @@ const Case kCases[] = {
   {"an oblique eruption stops at the wall", {"31 31 31 31 31 31 31 31 31 31", "- - - - - - - - - 31", "- - - - - - - - - 45"}, {3, 8}, 2, {"31 31 31 31 31 31 31 31 31 31", "- - - - - - - - - 31 38", "- - - - - - - - 2 38"}},
   {"an oblique eruption freezes anything", {"1 1 51", "- - 1 2", "- - 1 44"}, {3, 4}, 2, {"1 1 38", "- - 1 38", "- - 1 38 2"}},
   {"the clean shot clears a strip", {"1 2 3", "4 5 6 1"}, {3, 1}, 11, {"1 - 3", "4 - - 1"}},
+  {"the clean shot's strip reaches ten rows up", {"1", "2", "1", "2", "1", "2", "1", "2", "1", "2", "1"}, {12, 0}, 11, {"1", "2"}},
   {"the rainbow takes each group it touches", {"1 1 2 2 3"}, {2, 2}, 12, {"- - - - 3"}},
   {"the rainbow leaves cages and bounce boards alone", {"31 1 58 58", "- 70 - 55", "- 69"}, {2, 2}, 12, {"31 - 58 58", "- 70 - 55", "- 69"}},
   {"the range shot reaches two cells", {"1 1 1 1 1 1", "2 2 2 2 2 2", "3 3 - 3 3 3"}, {3, 2}, 13, {"1 - - - 1 1", "2 - - - - 2", "- - - - - 3"}},
+  {"the range shot reaches two rows below too", {"1 1 1 1 1 1 1", "2 2 2 - 2 2 2", "3 3 3 3 3 3 3", "4 4 4 4 4 4 4", "5 5 5 5 5 5 5"}, {2, 3}, 13, {"1 - - - - 1 1", "2 - - - - - 2", "3 - - - - 3 3", "4 4 - - - 4 4", "5 5 5 5 5 5 5"}},
   {"the row shot", {"1 2 3", "4 5 - 1"}, {2, 2}, 14, {"1 2 3"}},
   {"a windmill goes whole", {"1 49 49", "- 49 48 49", "- 49 49"}, {3, 0}, 14, {"1"}},
   {"a bounce board goes whole", {"70 1", "- 69"}, {2, 0}, 14, {"- 1"}},
@@ -221,8 +223,10 @@ TEST_F(RulesTest, OnlyTheCentreEruptionMakesCrackedSnowWhole) {
     SCOPED_TRACE(emitter);
     Open({.rows = {kRoof, std::string("38 31 31 38 ") + emitter}});
     Land({2, 3}, 2);
+    ASSERT_TRUE(board()._grid.Get(1, 3)) << "the first eruption broke the snow";
     ASSERT_EQ(board()._grid.Get(1, 3)->current_level, 1);
     Land({2, 5}, 2);
+    ASSERT_TRUE(board()._grid.Get(1, 3)) << "the second eruption broke the snow";
     const Bubble& snow = *board()._grid.Get(1, 3);
     EXPECT_EQ(snow.type, kSnow);
     EXPECT_EQ(snow.current_level, hits);
@@ -263,19 +267,27 @@ TEST_F(RulesTest, ShotCountersChangeTheStockButNeverBelowZero) {
 }
 
 TEST_F(RulesTest, TheFifthMatchInARowEarnsARewardShotAndStartsAgain) {
-  Open({.rows = {kRoof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31",
-                 "4 4 31 5 5 31 6 6 31"}});
-  const std::pair<Index, int> shots[] = {
-      {{2, 1}, 1}, {{2, 4}, 2}, {{2, 7}, 3}, {{4, 1}, 4}, {{4, 4}, 5}};
-  const int streaks[] = {1, 2, 3, 4, 0};
-  for (int i = 0; i < 5; ++i) {
-    Land(shots[i].first, shots[i].second);
-    EXPECT_EQ(Commondata::Combo_number, streaks[i]);
+  // A timed level's reward is the row shot, any other's the range shot.
+  for (const auto& [type, goal, reward] :
+       {std::tuple{kRescue, 99, kRangeShot}, {kTimed, 60, kRowShot}}) {
+    SCOPED_TRACE(type);
+    NewGame();
+    Open({.rows = {kRoof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31",
+                   "4 4 31 5 5 31 6 6 31"},
+          .type = type,
+          .goal = goal});
+    const std::pair<Index, int> shots[] = {
+        {{2, 1}, 1}, {{2, 4}, 2}, {{2, 7}, 3}, {{4, 1}, 4}, {{4, 4}, 5}};
+    const int streaks[] = {1, 2, 3, 4, 0};
+    for (int i = 0; i < 5; ++i) {
+      Land(shots[i].first, shots[i].second);
+      EXPECT_EQ(Commondata::Combo_number, streaks[i]);
+    }
+    EXPECT_EQ(board().queue._shooter->type, reward);
+    EXPECT_EQ(GameDataManager::Instance()->getBatterNumber(), 1);
+    EXPECT_EQ(audio().TimesPlayed("cool"), 1);
+    EXPECT_EQ(audio().TimesPlayed("good"), 1);
   }
-  EXPECT_EQ(board().queue._shooter->type, kRangeShot);
-  EXPECT_EQ(GameDataManager::Instance()->getBatterNumber(), 1);
-  EXPECT_EQ(audio().TimesPlayed("cool"), 1);
-  EXPECT_EQ(audio().TimesPlayed("good"), 1);
 }
 
 TEST_F(RulesTest, ACloudHopsTwiceThenVanishesAndEachHostGetsItsColourBackOnce) {

@@ -293,6 +293,31 @@ TEST_F(Panels, ABoosterOutOfStockIsOfferedForTenCoins) {
   }
 }
 
+TEST_F(Panels, AFiredBoosterIsTakenFromItsStock) {
+  const struct {
+    std::string button;
+    void (GameDataManager::*set)(int);
+    int (GameDataManager::*get)();
+    int (GameDataManager::*fired)();  // for the task of firing twenty
+  } boosters[] = {{"clean", &GameDataManager::setNativeNumCleanBull,
+                   &GameDataManager::getNumCleanBull, &GameDataManager::getCleanNumber},
+                  {"rainbow", &GameDataManager::setNativeNumClourBull,
+                   &GameDataManager::getNumClourBull, &GameDataManager::getRainbowNumber}};
+  for (const auto& [button, set, get, fired] : boosters) {
+    SCOPED_TRACE(button);
+    NewGame();
+    (data().*set)(2);
+    Open({.rows = kRows});
+    TapWhenReady(button);
+    EXPECT_EQ(TextOf(button + "/stock"), "2") << "not before it is fired";
+    Fire(90);
+    WaitUntilReady();
+    EXPECT_EQ((data().*get)(), 1);
+    EXPECT_EQ(TextOf(button + "/stock"), "1");
+    EXPECT_EQ((data().*fired)(), 1);
+  }
+}
+
 TEST_F(Panels, AReplayStartsCleanWithItsButtonsBack) {
   Win();
   EXPECT_FALSE(Shown("ButtonPause") || Shown("Exchange") || Shown("Panel_Props"));
@@ -336,6 +361,23 @@ TEST_F(Panels, OnlyTheFirstPauseOfAVisitShowsAnInterstitial) {
   WaitUntilReady();
   Tap("ButtonPause");
   EXPECT_TRUE(Shown("drawer") && !Shown("Interstitial"));
+
+  Open({.rows = kRows});
+  Tap("ButtonPause");
+  EXPECT_TRUE(Shown("Interstitial")) << "the next visit shows one again";
+}
+
+TEST_F(Panels, AWinAfterAnInterstitialAtThePauseShowsNoOther) {
+  StartServices();
+  Open({.rows = {"- - - - 1 1 1"}, .type = kTopRow, .goal = 11, .number = 6});
+  Tap("ButtonPause");
+  TapWhenReady("Interstitial/close");
+  TapWhenReady("drawer/continue");
+  Fire(90, 1);
+  ASSERT_TRUE(Appears("planwin"));
+  robot::Run(3);
+  EXPECT_FALSE(Shown("Interstitial"));
+  EXPECT_TRUE(robot::CanTap("planwin/next"));
 }
 
 TEST_F(Panels, TimeDoesNotRunOutBetweenTheInterstitialAndTheDrawer) {
@@ -358,13 +400,16 @@ TEST_F(Panels, TimeDoesNotRunOutBetweenTheInterstitialAndTheDrawer) {
 }
 
 TEST_F(Panels, AWinShowsAnInterstitialOnEvenLevelsOnly) {
-  for (const int level : {6, 7}) {
+  // Levels without a tutorial that tell even numbers from multiples of three or four.
+  for (const int level : {6, 7, 14, 15}) {
+    SCOPED_TRACE(level);
     NewGame();
     StartServices();
     Win(level);
     robot::Run(3);
-    EXPECT_EQ(Shown("Interstitial") != nullptr, level == 6);
-    if (level == 6) Tap("Interstitial/close");
+    const bool even = level % 2 == 0;
+    EXPECT_EQ(Shown("Interstitial") != nullptr, even);
+    if (even) Tap("Interstitial/close");
     TapWhenReady("planwin/next", 1);
     EXPECT_FALSE(Commondata::isAdsShowed);
   }
