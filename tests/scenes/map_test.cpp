@@ -447,7 +447,6 @@ TEST_F(MapTest, TheStorePageOfTheSettingsFileIsWhereTheRatingPromptLeads) {
   robot::Run(1.5f);
   ASSERT_TRUE(Shown("RatePanel"));
   Use("RatePanel/yes");
-  platform().EndOpenings();
   EXPECT_EQ(platform().opened_urls(), std::vector{page});
 }
 
