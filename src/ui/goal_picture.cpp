@@ -7,7 +7,7 @@ namespace tavrinel {
 std::string GoalPicture(int game_type) { return "ui/goals/type" + std::to_string(game_type); }
 
 std::string GoalPicture(int game_type, BubbleType animal) {
-  const std::string picture = GoalPicture(game_type);
+  std::string picture = GoalPicture(game_type);
   if (game_type != kRescue) return picture;
   // The small cages hold rabbits, the middle ones puppies and the big ones pandas.
   if (animal == kMiddleAnimal) return picture + "_puppy";

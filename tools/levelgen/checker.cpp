@@ -23,8 +23,8 @@ constexpr float kWheelClearance = 73;
 
 /// The rows that the scroll shows under a hung board whose ropes hang from `ropes`.
 int RoomUnderRopes(const std::vector<Spot>& ropes) {
-  const auto [left, right] = std::ranges::minmax(ropes | std::views::transform(&Spot::col));
-  return tavrinel::RoomUnderRopes(right - left);
+  const auto [left, right] = std::ranges::minmax_element(ropes, {}, &Spot::col);
+  return tavrinel::RoomUnderRopes(right->col() - left->col());
 }
 
 /// Collects the faults of one level.
