@@ -331,9 +331,9 @@ TEST_F(ObstaclesTest, ShotOutOfATubeWhoseTopIsCoveredParksBesideWhatCoversIt) {
   }
 }
 
-TEST_F(ObstaclesTest, ShotOutOfATubeAboveTheRowsThatStopAShotParksBesideWhatItReaches) {
+TEST_F(ObstaclesTest, ShotOutOfATubeAboveTheThirteenDeepestRowsParksBesideWhatItReaches) {
   // The lowest bubble lies twelve rows below the tube's top end, so the tube lets the shot out
-  // above the thirteen rows that stop a shot from the launcher; the top row is what it reaches.
+  // above the thirteen deepest rows; the top row is what it reaches.
   for (const bool left : {true, false}) {
     SCOPED_TRACE(testing::Message() << "left " << left);
     const int col = left ? 1 : 9;
