@@ -30,11 +30,11 @@ class CellStore : public Component {
   /// The cells that hold a bubble, row by row from the top.
   Cells Occupied() const;
 
-  /// Which rows a shot can touch.
+  /// Which rows a search looks at.
   enum class Reach {
-    /// The 13 deepest, which are all that a shot from the launcher can touch.
+    /// The 13 deepest.
     kLowest,
-    /// Every row, as a shot that a tube lets out can, above those rows too.
+    /// Every row, as the flying shot and the aim line touch bubbles in every row.
     kEveryRow,
   };
 
@@ -45,7 +45,7 @@ class CellStore : public Component {
   }
   /// The first bubble within reach that a bubble at `point` would touch.
   Bubble* Touching(Vec2 point, float epsilon, Reach reach = Reach::kLowest) const;
-  /// How many rows above the deepest a shot from the launcher can touch.
+  /// How many rows above the deepest the lowest reach looks.
   static constexpr int kReach = 12;
 
   /// The colours that the next shot may have.

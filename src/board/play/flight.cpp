@@ -58,7 +58,6 @@ void Flight::StartFire() {
 
   _fired = _firedJudge = true;
   steps_flown_ = 0;
-  out_of_tube_ = false;
   _dx = Direction(angle).x;
   _dy = Direction(angle).y;
   PlaySound("shoot03");
@@ -113,7 +112,6 @@ void Flight::FixedFireBall() {
 void Flight::LetOutOfTube(Vec2 direction) {
   _dx = direction.x;
   _dy = direction.y;
-  out_of_tube_ = true;
 }
 
 void Flight::LoseShot() {
@@ -136,18 +134,14 @@ ShotContact Flight::IsCollidingOthers(Vec2 shooterPosition, float epsilon, Bubbl
         if (IsScheme(type) || (IsWindmill(type) && shot != kRangeShot)) return false;
         return IsCloseEnough(shooterPosition, bubble.position(), epsilon);
       },
-      ShotReach());
+      CellStore::Reach::kEveryRow);
   if (bounce) return {.Bounce = true};
-  return touched ? ShotContact{touched} : TouchSubBoard(shooterPosition, epsilon, 13, ShotReach());
+  return touched ? ShotContact{touched} : TouchSubBoard(shooterPosition, epsilon);
 }
 
 bool Flight::IsCollidingOthers2(Vec2 shooterPosition, float epsilon) const {
-  return board_._grid.Touching(shooterPosition, epsilon) ||
-         TouchSubBoard(shooterPosition, epsilon, 11, CellStore::Reach::kLowest);
-}
-
-CellStore::Reach Flight::ShotReach() const {
-  return out_of_tube_ ? CellStore::Reach::kEveryRow : CellStore::Reach::kLowest;
+  return board_._grid.Touching(shooterPosition, epsilon, CellStore::Reach::kEveryRow) ||
+         TouchSubBoard(shooterPosition, epsilon);
 }
 
 void Flight::startFireTypeTwo(BubbleType shot) {
@@ -217,33 +211,20 @@ ParkingStateInfo Flight::IsFinalParkingIndex(float speed, float epsilon, Vec2 fr
 
 bool Flight::HasLeftTheBoard(float y, float next_y) const {
   if (next_y < kFloor) return true;
-  if (IsTurningGame()) {
-    return next_y < board_._boundRect.bottom() - 8 * G::radius || y >= 24 * G::radius;
-  }
-
-  // Above the rows that it can touch, a shot would fly through bubbles.
-  if (ShotReach() == CellStore::Reach::kEveryRow) return false;
-  const BubbleGrid& grid = board_._grid;
-  if (grid.Count() == 0 && Commondata::moveModeAlive) return false;
-  const int highest = std::max(grid.MaxRow() - CellStore::kReach, 0);
-  for (int col = 0; col < G::cols; ++col) {
-    if (const Bubble* bubble = grid.Get(highest, col)) return y >= bubble->position().y;
-  }
-  return y >= 0;
+  // On the classic board a shot that flies on touches a bubble or the ceiling: it lands.
+  if (!IsTurningGame()) return false;
+  return next_y < board_._boundRect.bottom() - 8 * G::radius || y >= 24 * G::radius;
 }
 
-ShotContact Flight::TouchSubBoard(Vec2 point, float epsilon, int rows_in_view,
-                                  CellStore::Reach reach) const {
+ShotContact Flight::TouchSubBoard(Vec2 point, float epsilon) const {
   const SubBoards& sub_boards = board_.sub_boards;
   const auto touch = [&](SubBoard& sub_board) {
-    Bubble* touched = sub_board.boxGrid->Touching(point, epsilon, reach);
+    Bubble* touched = sub_board.boxGrid->Touching(point, epsilon, CellStore::Reach::kEveryRow);
     return touched ? ShotContact{touched, &sub_board} : ShotContact{};
   };
   if (AddTypeIs(kHungSubBoard)) return touch(*sub_boards.createMesh);
-  const bool every_wheel = reach == CellStore::Reach::kEveryRow;
   for (auto slot = sub_boards.moveList.rbegin(); slot != sub_boards.moveList.rend(); ++slot) {
     if (slot->row < 0) continue;
-    if (!every_wheel && slot->row + rows_in_view <= board_._grid.MaxRow()) continue;
     if (const ShotContact contact = touch(*slot->control)) return contact;
   }
   return {};
@@ -251,7 +232,7 @@ ShotContact Flight::TouchSubBoard(Vec2 point, float epsilon, int rows_in_view,
 
 void Flight::EndFlight() {
   RemoveTrail();
-  _fired = ball_is_fire = _shooterEnergy = out_of_tube_ = false;
+  _fired = ball_is_fire = _shooterEnergy = false;
   board_.queue._shooter = nullptr;
   board_.queue.LoadShooterBubble();
 }

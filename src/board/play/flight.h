@@ -86,10 +86,8 @@ class Flight {
   void GiveBody(Bubble& shot);
   ParkingStateInfo IsFinalParkingIndex(float speed, float epsilon, Vec2 from, Vec2 direction);
   bool HasLeftTheBoard(float y, float next_y) const;
-  /// The rows that the flying shot can touch.
-  CellStore::Reach ShotReach() const;
-  ShotContact TouchSubBoard(Vec2 point, float epsilon, int rows_in_view,
-                            CellStore::Reach reach) const;
+  /// What on a sub-board a shot at a point touches, in any row of any wheel.
+  ShotContact TouchSubBoard(Vec2 point, float epsilon) const;
 
   // Coming to rest (parking.cpp).
   Vec2 FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direction);
@@ -110,8 +108,6 @@ class Flight {
   std::optional<Index> park_index;
   Ref<SubBoard> landing_board_;
   int steps_flown_ = 0;
-  /// The shot has come out of a tube, which may have bubbles over its top.
-  bool out_of_tube_ = false;
 };
 
 }  // namespace tavrinel

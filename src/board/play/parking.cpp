@@ -50,11 +50,14 @@ Vec2 Flight::FindLanding(ShotContact contact, Vec2 point, Vec2 from, Vec2 direct
   // another; where it has not, the shot may take the cells aslant of an odd row's end too.
   park_index = CellFor(contact, point, Beside::kUsual);
   if (!park_index) park_index = CellFor(contact, point, Beside::kEvery);
-  // Out of a tube with bubbles over its top, the way back ends over the tube's own cells; the shot
-  // comes to rest in the nearest free cell beside them or beside the bubble it touched.
-  if (out_of_tube_ && contact && !contact.sub_board && !IsTurningGame() && cells.Get(*park_index)) {
-    park_index =
-        FreeCellBeside({*park_index, contact.collider_ball->cell()}, point).value_or(*park_index);
+  // The way back can end over a cell that the shot flies through: a windmill's, whose arms alone
+  // stop it, or a tube's own cells when the tube has bubbles over its top. The shot comes to rest
+  // in the nearest free cell beside that cell or beside the bubble it touched.
+  const Bubble* in_the_way = park_index ? cells.Get(*park_index) : nullptr;
+  if (in_the_way && !contact.sub_board && !IsTurningGame() && !IsBounceBoard(in_the_way->type)) {
+    Cells taken{*park_index};
+    if (contact) taken.push_back(contact.collider_ball->cell());
+    park_index = FreeCellBeside(std::move(taken), point).value_or(*park_index);
   }
   return contact.sub_board || !park_index ? point : board_.CellPosition(*park_index);
 }

@@ -4,6 +4,7 @@
 #include "board/pieces/layers.h"
 #include "board/pieces/piece_fixture.h"
 #include "board/pieces/turning_board.h"
+#include "board/state/object_names.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 
@@ -78,6 +79,29 @@ TEST_F(ObstaclesTest, NoShotAtItsHubGetsThroughAWindmillButTheRangeShotBreaksIt)
   Open({RowsWith(Windmill(48))});
   Fire(90, kRangeShot);
   EXPECT_EQ(board()._grid.MaxRow(), 0);
+}
+
+TEST_F(ObstaclesTest, AShotThatStopsOverAWindmillsCellParksInTheNearestFreeCellBesideIt) {
+  // A chain hangs down column 6 to (5, 6), over the windmill's cell (6, 6). A shot up past the
+  // hub, while the one arm points away, touches (5, 6) over that cell, which it flies through.
+  std::vector<Placed> pieces = Windmill(203);
+  for (int row = 1; row <= 5; ++row) pieces.push_back({row, 6, 2});
+  Open({RowsWith(pieces)});
+  const Object& arm = *At(6, 5)->object().Child(std::string(names::kPart) + "/arm");
+  ASSERT_TRUE(robot::RunUntil([&] { return Direction(arm.rotation()).x < -0.9f; }, 5));
+  const Ref<Bubble> shot = board().queue._shooter;
+  const int shots = Commondata::current_bull_number;
+  const int bubbles = board()._grid.Count();
+
+  LoadShot(1);
+  Release(AngleTo(board().CellPosition({6, 6})));
+  ASSERT_TRUE(robot::RunUntil([&] { return !board().flight._fired; }, 3));
+  EXPECT_EQ(audio().TimesPlayed("windmill"), 0);
+  EXPECT_EQ(Commondata::current_bull_number, shots - 1);
+  EXPECT_EQ(board()._grid.Count(), bubbles + 1);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->store(), &board()._grid);
+  EXPECT_EQ(shot->cell(), (Index{6, 7}));
 }
 
 TEST_F(ObstaclesTest, NoShotGetsInsideAReflectorFromAnyAngleNotEvenAfterATube) {
@@ -307,9 +331,9 @@ TEST_F(ObstaclesTest, ShotOutOfATubeWhoseTopIsCoveredParksBesideWhatCoversIt) {
   }
 }
 
-TEST_F(ObstaclesTest, ShotOutOfATubeAboveTheRowsThatStopAShotParksBesideWhatItReaches) {
+TEST_F(ObstaclesTest, ShotOutOfATubeAboveTheThirteenDeepestRowsParksBesideWhatItReaches) {
   // The lowest bubble lies twelve rows below the tube's top end, so the tube lets the shot out
-  // above the thirteen rows that stop a shot from the launcher; the top row is what it reaches.
+  // above the thirteen deepest rows; the top row is what it reaches.
   for (const bool left : {true, false}) {
     SCOPED_TRACE(testing::Message() << "left " << left);
     const int col = left ? 1 : 9;

@@ -94,11 +94,22 @@ TEST_F(ShootingTest, AShotThatFliesForTenSecondsIsLost) {
   EXPECT_EQ(Commondata::Combo_number, 0);
 }
 
-TEST_F(ShootingTest, AShotUpAShaftDeeperThanItsReachIsLost) {
-  Open({.rows = std::vector<std::string>(20, "1")});
-  Fire(90);
-  EXPECT_EQ(board()._grid.Count(), 20);
-  EXPECT_TRUE(board().queue._shooter);
+TEST_F(ShootingTest, AShotUpAShaftDeeperThanThirteenRowsLandsUnderWhatTopsIt) {
+  // Column 5 is open from row 16 up to row 1, and row 0 is full.
+  const std::string even = "2 2 2 2 2 - 2 2 2 2 2";
+  const std::string odd = "2 2 2 2 - - 2 2 2 2";
+  std::vector<std::string> rows{"3 3 3 3 3 3 3 3 3 3 3"};
+  for (int row = 1; row <= 16; ++row) rows.push_back(row % 2 == 0 ? even : odd);
+  Open({.rows = rows});
+  const int bubbles = board()._grid.Count();
+  const int shots = Commondata::current_bull_number;
+  const Ref<Bubble> shot = board().queue._shooter;
+  Fire(90, 1);
+  EXPECT_EQ(Commondata::current_bull_number, shots - 1);
+  EXPECT_EQ(board()._grid.Count(), bubbles + 1);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->store(), &board()._grid);
+  EXPECT_EQ(shot->row, 1);
 }
 
 TEST_F(ShootingTest, TheBoardKeepsItsDeepestRowAtOneHeight) {
