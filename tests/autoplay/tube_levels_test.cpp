@@ -29,19 +29,25 @@ std::vector<int> TubeLevels() {
 
 class TubeLevel : public testing::TestWithParam<int> {};
 
-TEST_P(TubeLevel, NoFirstShotIsSpentWithNothingToShowForIt) {
+TEST_P(TubeLevel, NoShotIsSpentWithNothingToShowForIt) {
+  // Three shots at each angle, so that one which goes into a tube may find its way out covered by
+  // the shots before it.
+  constexpr int kShotsPerAngle = 3;
   for (int angle = 20; angle <= 160; ++angle) {
     std::vector<TraceLine> trace;
-    GameOptions game{.moves = {{.angle = static_cast<float>(angle)}}};
+    GameOptions game{.moves =
+                         std::vector<Move>(kShotsPerAngle, {.angle = static_cast<float>(angle)})};
     game.records.trace = [&trace](const TraceLine& line) { trace.push_back(line); };
     PlayLevel(GetParam(), game);
-    ASSERT_EQ(trace.size(), 2) << angle;
-    const TraceLine& before = trace[0];
-    const TraceLine& after = trace[1];
-    ASSERT_EQ(after.shots_left, before.shots_left - 1) << angle;
-    // A shot that only drops itself scores, but to the player it is gone.
-    EXPECT_FALSE(after.grid == before.grid && after.sub_boards == before.sub_boards)
-        << "the shot at " << angle << " degrees";
+    ASSERT_EQ(trace.size(), kShotsPerAngle + 1) << angle;
+    for (int shot = 1; shot <= kShotsPerAngle; ++shot) {
+      const TraceLine& before = trace[shot - 1];
+      const TraceLine& after = trace[shot];
+      ASSERT_EQ(after.shots_left, before.shots_left - 1) << angle;
+      // A shot that only drops itself scores, but to the player it is gone.
+      EXPECT_FALSE(after.grid == before.grid && after.sub_boards == before.sub_boards)
+          << "shot " << shot << " at " << angle << " degrees";
+    }
   }
 }
 
