@@ -46,6 +46,7 @@ const Case kCases[] = {
   {"a bomb that reaches one cell of a cage frees the whole animal", {"1 57 57 31 31 31", "- 57 56 57 34", "- 57 57"}, {2, 5}, 2, {"1 - - - - 31"}, 0, 1},
   {"a row bomb sets off a range bomb", {"1 2 3 4 5", "35 6 6 6 34"}, {3, 0}, 5, {"1 2 3"}, 150},
   {"an adder fills its ring, within the walls", {"2", "36"}, {3, 0}, 4, {"2", "36 4", "4"}},
+  {"lightning strikes its colour in the lowest ten rows only", {"1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "- - - 46 - 1"}, {12, 4}, 1, {"1 31", "1 31", "- 31", "- 31", "- 31", "- 31", "- 31", "- 31", "- 31", "- 31", "- 31"}, 0},
   {"only the first adder acts", {"1 1 1 1 1", "- 36 - 36"}, {2, 2}, 4, {"1 1 1 1 1", "4 36 4 36", "4 4"}},
   {"lightning takes the shot's colour", {"1 2 1 46 - 1"}, {1, 4}, 1, {"- 2"}},
   {"a left eruption spares animals", {"1 51 - 41"}, {1, 4}, 2, {"38 51 38 38 2"}},
