@@ -16,6 +16,7 @@ namespace tavrinel {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Program : public testing::Test {
  protected:
@@ -70,13 +71,23 @@ TEST_F(Program, ASettingsOrLevelFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnce
   dir_.Write("spaces.json", std::string((std::size_t{1} << 20) + 1, ' '));
   dir_.Write("levels/leveldata7.txt", "1 2\n1\n");
   ASSERT_EQ(mkfifo(path("levels/leveldatashoot7.txt").c_str(), 0600), 0);
+  // A grid of one row, spaced out to the limit and to one byte over it.
+  constexpr std::size_t kLevelLimit = std::size_t{64} << 10;
+  for (const int level : {8, 9}) {
+    std::string grid = "1 2";
+    grid.resize(kLevelLimit - 1 + (level == 9 ? 1 : 0), ' ');
+    dir_.Write(fmt::format("levels/leveldata{}.txt", level), grid + "\n");
+  }
 
   ExpectRefusal("--settings pipe.json", "pipe.json: is no regular file");
   ExpectRefusal("--settings device.json", "device.json: is no regular file");
   ExpectRefusal("--settings spaces.json", "spaces.json: is larger than 1 MiB");
   ExpectRefusal("--levels-dir levels --level 7", "leveldatashoot7.txt: is no regular file");
+  ExpectRefusal("--levels-dir levels --level 9", "leveldata9.txt: is larger than 64 KiB");
   EXPECT_EQ(Run("--scan-levels --levels-dir levels"), 1);
   EXPECT_THAT(output_, HasSubstr("leveldatashoot7.txt: is no regular file"));
+  EXPECT_THAT(output_, HasSubstr("leveldata9.txt: is larger than 64 KiB"));
+  EXPECT_THAT(output_, Not(HasSubstr("leveldata8.txt"))) << "a file at the limit is read";
 }
 
 TEST_F(Program, TheScanReportsTheFirstNewCodeOfEachLevelAndFailsOnABadOne) {

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -152,6 +153,23 @@ TEST_F(MapTest, ALevelThatCannotBePlayedKeepsThePlayerOnTheMap) {
   Use("UnplayablePanel/ok");
   Use("1");
   EXPECT_TRUE(Shown("PlayPanel"));
+}
+
+TEST_F(MapTest, ALevelFileThatIsAPipeIsRefusedFromThePlayPanelWithoutStoppingTheGame) {
+  const TempDir folder;
+  const std::filesystem::path levels = folder.path() / "levels";
+  std::filesystem::copy(SourceDir() / "assets/levels", levels);
+  std::filesystem::remove(levels / "leveldata1.txt");
+  ASSERT_EQ(mkfifo((levels / "leveldata1.txt").c_str(), 0600), 0);
+  Launch({.text_dir = levels.string()});
+  OpenMap();
+  Use("1");
+  ASSERT_TRUE(Shown("PlayPanel"));
+  Use("PlayPanel/play");
+  robot::Run(3);
+  ASSERT_EQ(scene().name(), "MainMenuScene");
+  EXPECT_TRUE(Shown("UnplayablePanel"));
+  EXPECT_EQ(data().getHeartNumber(), 5);
 }
 
 TEST_F(MapTest, TheMapFollowsTheFingerGlidesAndStopsAtItsStart) {

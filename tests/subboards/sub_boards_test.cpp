@@ -241,6 +241,38 @@ TEST_F(SubBoardTest, AWheelIsInViewFromTheStartAndAFirstLandingOnItScrollsNothin
   EXPECT_EQ(board()._boundRect.top(), top);
 }
 
+TEST_F(SubBoardTest, TheViewLeavesMoreRoomUnderAHungBoardTheCloserItsRopes) {
+  // Deep enough that the view settles by the hung board, not by the rows that it always shows.
+  const Lines layout{"- - - - - 1", "- - - - 2", "- - - - - 3", "- - - - 1",
+                     "- - - - - 2", "- - - - 3", "- - - - - 1"};
+  const struct {
+    const char* ropes;
+    int room;  // rows under the hung board
+  } cases[] = {
+      {"1 1 1 1 1 81 1 1 1 1 1", 5},  {"1 81 1 1 1 1 82 1 1 1 1", 5},
+      {"1 1 81 1 1 1 1 1 82 1 1", 3}, {"1 81 1 1 1 1 1 1 1 82 1", 3},
+      {"81 1 1 1 1 1 1 1 1 82 1", 2}, {"81 1 1 1 1 1 1 1 1 1 82", 2},
+  };
+  std::optional<float> margin;  // the rest of the gap, the same whatever the ropes
+  for (const auto& [ropes, room] : cases) {
+    Open({.rows = {ropes, "-", "- - - - - 80"}, .add_type = kHungSubBoard, .layout = layout});
+    const float top = board()._boundRect.top();
+    float lowest = top;
+    for (int row = 0; row < std::ssize(layout); ++row) {
+      for (int col = 0; col < G::cols; ++col) {
+        if (const Bubble* bubble = hung().boxGrid->Get(row, col))
+          lowest = std::min(lowest, bubble->object().position().y);
+      }
+    }
+    // In rows, from the row at the foot of the view, which the scroll keeps at a height of 54, up
+    // to the lowest bubble of the hung board.
+    const float gap = (lowest - 54) / kRowHeight;
+    if (!margin) margin = gap - static_cast<float>(room);
+    EXPECT_NEAR(gap - static_cast<float>(room), *margin, 0.01f) << ropes;
+    EXPECT_GT(gap, 0) << ropes << ": the lowest bubble is in view";
+  }
+}
+
 TEST_F(SubBoardTest, UnderACeilingLandingsOnTheHungBoardNeverLiftTheBoard) {
   TestLevel level = HungLevel({"- - - - - 1", "- - - - 2", "- - - - - 3"});
   level.type = kCeiling;

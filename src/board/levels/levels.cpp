@@ -106,8 +106,8 @@ BubbleType ReadFirstAnimal(int number) {
     const std::optional<LevelData> grid =
         header ? ReadLevelGrid(GridResource(number), header->GridRows()) : std::nullopt;
     return grid ? FirstAnimal(*grid) : None;
-  } catch (const LevelError&) {
-    // A level that cannot be read is not played.
+  } catch (const std::runtime_error&) {  // a LevelError or a FileRefused
+    // A level that cannot be read is not played: the play panel says so when it is tried.
     return None;
   }
 }

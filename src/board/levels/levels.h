@@ -46,7 +46,8 @@ std::optional<LevelData> ReadLevelGrid(const std::string& resource, int rows);
 BubbleType FirstAnimal(const LevelData& grid);
 
 /// The animal that level `number` shows first, from its files as they are on disk; `None` when
-/// they are missing or cannot be read. For the map, where the board has not read the level.
+/// they are missing, cannot be read or are refused. For the map, where the board has not read the
+/// level.
 BubbleType ReadFirstAnimal(int number);
 
 /// Reads all files of a level without loading it, and says what is wrong with them, if anything.

@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
 #include "support/play_level.h"
+#include "ui/tutorial/lessons.h"
 
 namespace tavrinel {
 
@@ -45,6 +46,7 @@ const Case kCases[] = {
   {"a bomb that reaches one cell of a cage frees the whole animal", {"1 57 57 31 31 31", "- 57 56 57 34", "- 57 57"}, {2, 5}, 2, {"1 - - - - 31"}, 0, 1},
   {"a row bomb sets off a range bomb", {"1 2 3 4 5", "35 6 6 6 34"}, {3, 0}, 5, {"1 2 3"}, 150},
   {"an adder fills its ring, within the walls", {"2", "36"}, {3, 0}, 4, {"2", "36 4", "4"}},
+  {"lightning strikes its colour in the lowest ten rows only", {"1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "1 31", "- - - 46 - 1"}, {12, 4}, 1, {"1 31", "1 31", "- 31", "- 31", "- 31", "- 31", "- 31", "- 31", "- 31", "- 31", "- 31"}, 0},
   {"only the first adder acts", {"1 1 1 1 1", "- 36 - 36"}, {2, 2}, 4, {"1 1 1 1 1", "4 36 4 36", "4 4"}},
   {"lightning takes the shot's colour", {"1 2 1 46 - 1"}, {1, 4}, 1, {"- 2"}},
   {"a left eruption spares animals", {"1 51 - 41"}, {1, 4}, 2, {"38 51 38 38 2"}},
@@ -267,15 +269,23 @@ TEST_F(RulesTest, ShotCountersChangeTheStockButNeverBelowZero) {
 }
 
 TEST_F(RulesTest, TheFifthMatchInARowEarnsARewardShotAndStartsAgain) {
-  // A timed level's reward is the row shot, any other's the range shot.
-  for (const auto& [type, goal, reward] :
-       {std::tuple{kRescue, 99, kRangeShot}, {kTimed, 60, kRowShot}}) {
-    SCOPED_TRACE(type);
+  // A timed level's reward is the row shot, any other's the range shot; the first two levels give
+  // none.
+  for (const auto& [type, goal, number, reward] : {std::tuple{kRescue, 99, 7, kRangeShot},
+                                                   {kTimed, 60, 7, kRowShot},
+                                                   {kRescue, 99, 3, kRangeShot},
+                                                   {kRescue, 99, 2, None}}) {
+    SCOPED_TRACE(testing::Message() << "type " << type << ", level " << number);
     NewGame();
+    if (const Lesson* lesson = LessonOf(number)) {
+      MarkPageShown(lesson->page);
+      MarkPageShown(lesson->second_page);
+    }
     Open({.rows = {kRoof, "1 1 31 2 2 31 3 3 31 31", "- - 31 - - - 31 - - 31",
                    "4 4 31 5 5 31 6 6 31"},
           .type = type,
-          .goal = goal});
+          .goal = goal,
+          .number = number});
     const std::pair<Index, int> shots[] = {
         {{2, 1}, 1}, {{2, 4}, 2}, {{2, 7}, 3}, {{4, 1}, 4}, {{4, 4}, 5}};
     const int streaks[] = {1, 2, 3, 4, 0};
@@ -283,8 +293,12 @@ TEST_F(RulesTest, TheFifthMatchInARowEarnsARewardShotAndStartsAgain) {
       Land(shots[i].first, shots[i].second);
       EXPECT_EQ(Commondata::Combo_number, streaks[i]);
     }
-    EXPECT_EQ(board().queue._shooter->type, reward);
-    EXPECT_EQ(GameDataManager::Instance()->getBatterNumber(), 1);
+    if (reward != None) {
+      EXPECT_EQ(board().queue._shooter->type, reward);
+    } else {
+      EXPECT_FALSE(IsSpecialShot(board().queue._shooter->type));
+    }
+    EXPECT_EQ(GameDataManager::Instance()->getBatterNumber(), reward != None ? 1 : 0);
     EXPECT_EQ(audio().TimesPlayed("cool"), 1);
     EXPECT_EQ(audio().TimesPlayed("good"), 1);
   }
