@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "board/grid/bubble.h"
@@ -42,6 +43,11 @@ class CellStore : public Component {
   template <class Test>
   Bubble* FindWithinReach(const Test& test, Reach reach = Reach::kLowest) const {
     return FindUpward(max_row_, reach == Reach::kLowest ? max_row_ - kReach : 0, test);
+  }
+  /// The first bubble to pass `test` from row `lowest` up to row `highest`, from the deepest up.
+  template <class Test>
+  Bubble* FindInRows(int lowest, int highest, const Test& test) const {
+    return FindUpward(std::min(lowest, max_row_), highest, test);
   }
   /// The first bubble within reach that a bubble at `point` would touch.
   Bubble* Touching(Vec2 point, float epsilon, Reach reach = Reach::kLowest) const;

@@ -1,5 +1,7 @@
 #include "board/play/flight.h"
 
+#include <cmath>
+
 #include "board/decor/launcher_character.h"
 #include "board/play/bubble_manager.h"
 #include "board/state/game_data_manager.h"
@@ -124,24 +126,34 @@ void Flight::RemoveTrail() { Pool::Despawn(std::exchange(tuoweiEffect, nullptr))
 ShotContact Flight::IsCollidingOthers(Vec2 shooterPosition, float epsilon, BubbleType shot) const {
   const BubbleFactory& level = board_.factory;
   bool bounce = false;
-  Bubble* touched = board_._grid.FindWithinReach(
-      [&](const Bubble& bubble) {
-        const BubbleType type = bubble.type;
-        if (IsBounceBoard(type) && level.haveBounce && !BreaksBounceBoards(shot)) {
-          return bounce = IsCloseEnoughBounce(shooterPosition, bubble.position());
-        }
-        if (IsEnergyTrack(type) && level.haveEnergy && _shooterEnergy) return false;
-        if (IsScheme(type) || (IsWindmill(type) && shot != kRangeShot)) return false;
-        return IsCloseEnough(shooterPosition, bubble.position(), epsilon);
-      },
-      CellStore::Reach::kEveryRow);
+  const auto [lowest, highest] = RowsNear(shooterPosition, epsilon);
+  Bubble* touched = board_._grid.FindInRows(lowest, highest, [&](const Bubble& bubble) {
+    const BubbleType type = bubble.type;
+    if (IsBounceBoard(type) && level.haveBounce && !BreaksBounceBoards(shot)) {
+      return bounce = IsCloseEnoughBounce(shooterPosition, bubble.position());
+    }
+    if (IsEnergyTrack(type) && level.haveEnergy && _shooterEnergy) return false;
+    if (IsScheme(type) || (IsWindmill(type) && shot != kRangeShot)) return false;
+    return IsCloseEnough(shooterPosition, bubble.position(), epsilon);
+  });
   if (bounce) return {.Bounce = true};
   return touched ? ShotContact{touched} : TouchSubBoard(shooterPosition, epsilon);
 }
 
 bool Flight::IsCollidingOthers2(Vec2 shooterPosition, float epsilon) const {
-  return board_._grid.Touching(shooterPosition, epsilon, CellStore::Reach::kEveryRow) ||
-         TouchSubBoard(shooterPosition, epsilon);
+  const auto [lowest, highest] = RowsNear(shooterPosition, epsilon);
+  return board_._grid.FindInRows(lowest, highest, [&](const Bubble& bubble) {
+    return IsCloseEnough(shooterPosition, bubble.position(), epsilon);
+  }) || TouchSubBoard(shooterPosition, epsilon);
+}
+
+std::pair<int, int> Flight::RowsNear(Vec2 point, float epsilon) const {
+  // The rows of a board that turns are not level, so all of them are looked at.
+  if (IsTurningGame()) return {board_._grid.MaxRow(), 0};
+  const float reach = 2 * G::radius * epsilon;
+  const int rows = static_cast<int>(std::ceil(reach / (G::radius * std::sqrt(3.0f)))) + 1;
+  const int row = Misc::PositionToIndex(board_._boundRect, point).row;
+  return {row + rows, row - rows};
 }
 
 void Flight::startFireTypeTwo(BubbleType shot) {

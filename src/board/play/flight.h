@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "board/grid/bubble.h"
 #include "board/grid/cell_store.h"
@@ -79,6 +80,9 @@ class Flight {
   ShotContact IsCollidingOthers(Vec2 shooterPosition, float epsilon, BubbleType shot) const;
   /// Whether the aim line ends at a point; it stops at obstacles too.
   bool IsCollidingOthers2(Vec2 shooterPosition, float epsilon) const;
+  /// The deepest and the highest row of the classic board whose bubbles a bubble at `point` may
+  /// touch: the shot touches bubbles in every row, and only those about it can be near enough.
+  std::pair<int, int> RowsNear(Vec2 point, float epsilon) const;
 
  private:
   void startFireTypeTwo(BubbleType shot);
