@@ -118,6 +118,11 @@ Image Halved(const Image& image) {
   return half;
 }
 
+Image HalvedToFit(Image image, int largest_side) {
+  while (std::max(image.width, image.height) > largest_side) image = Halved(image);
+  return image;
+}
+
 std::string EncodeJpeg(const Image& image) {
   Image opaque = image;
   for (Pixel& p : opaque.pixels) {

@@ -47,6 +47,8 @@ std::optional<Image> LoadImage(const std::string& file);
 
 /// The image at half its size.
 Image Halved(const Image& image);
+/// The image halved until it has no more than `largest_side` pixels a side.
+Image HalvedToFit(Image image, int largest_side);
 
 /// The bytes of a JPEG file of the image over white; empty on failure.
 std::string EncodeJpeg(const Image& image);

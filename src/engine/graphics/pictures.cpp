@@ -47,8 +47,7 @@ PictureRef ReadPictureFile(const std::string& file) {
     LogError("The picture {} is left out: it holds no picture of at most 4096 pixels a side", file);
     return nullptr;
   }
-  while (std::max(image->width, image->height) > kLargestPictureFileSide) image = Halved(*image);
-  return PictureOf(*std::move(image));
+  return PictureOf(HalvedToFit(*std::move(image), kLargestPictureFileSide));
 }
 
 }  // namespace

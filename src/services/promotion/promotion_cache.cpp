@@ -29,8 +29,7 @@ bool Succeeded(const WebRequest& request, const char* log_prefix) {
 std::string Reencoded(std::string_view bytes, int largest_side) {
   std::optional<Image> image = DecodeImage(bytes);
   if (!image) return {};
-  while (std::max(image->width, image->height) > largest_side) image = Halved(*image);
-  return EncodeJpeg(*image);
+  return EncodeJpeg(HalvedToFit(*std::move(image), largest_side));
 }
 
 }  // namespace
