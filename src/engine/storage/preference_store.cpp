@@ -41,6 +41,8 @@ class Statement {
 /// How long another program's lock is waited for: at a frame's save, and at the start and the end.
 constexpr int kFrameWaitMs = 50;
 constexpr int kPatientWaitMs = 2000;
+/// How a store that cannot be written is opened to be read.
+constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
 
 /// A plain error means that the tables are not the ones that the game made.
 bool MeansDamage(int result) {
@@ -112,13 +114,13 @@ std::string PreferenceStore::ReadWithoutWriting(Preferences::Values& values) {
   constexpr std::string_view kShown =
       ". It is shown as last saved, and the game plays on without saving";
   // First with the changes that its journal still holds.
-  if (ReadOnly(Address(file_), values) == SQLITE_OK) return std::string(kShown);
+  if (ReadAndClose(Address(file_), kReadOnly, values) == SQLITE_OK) return std::string(kShown);
   // The journal's index cannot be made beside it: a copy elsewhere can have one.
   std::error_code error;
   const bool journal = fs::file_size(file_.string() + "-wal", error) > 0 && !error;
   if (journal && ReadCopy(values) == SQLITE_OK) return std::string(kShown);
   // Then as its own file holds it.
-  if (ReadOnly(Address(file_) + "?immutable=1", values) != SQLITE_OK) return {};
+  if (ReadAndClose(Address(file_) + "?immutable=1", kReadOnly, values) != SQLITE_OK) return {};
   if (!journal) return std::string(kShown);
   return fmt::format(
       ". It is shown without its latest changes, which stay in {}-wal for a later start, and the "
@@ -126,11 +128,11 @@ std::string PreferenceStore::ReadWithoutWriting(Preferences::Values& values) {
       file_.string());
 }
 
-int PreferenceStore::ReadOnly(const std::string& address, Preferences::Values& values) {
+int PreferenceStore::ReadAndClose(const std::string& address, int flags,
+                                  Preferences::Values& values) {
   values.clear();
   sqlite3* opened = nullptr;
-  int result =
-      sqlite3_open_v2(address.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  int result = sqlite3_open_v2(address.c_str(), &opened, flags, nullptr);
   database_.reset(opened);
   sqlite3_busy_timeout(opened, kPatientWaitMs);
   if (result == SQLITE_OK) result = CheckIntegrity();
@@ -148,14 +150,8 @@ int PreferenceStore::ReadCopy(Preferences::Values& values) {
   int result = SQLITE_CANTOPEN;
   if (fs::copy_file(file_, copy, error) &&
       fs::copy_file(file_.string() + "-wal", copy.string() + "-wal", error)) {
-    values.clear();
-    sqlite3* opened = nullptr;
-    result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    database_.reset(opened);
-    if (result == SQLITE_OK) result = CheckIntegrity();
-    if (result == SQLITE_OK) result = ReadAll(values);
-    database_.reset();
-    if (result != SQLITE_OK) values.clear();
+    // Written, so that the copy's journal gets the index that it lacks.
+    result = ReadAndClose(copy.string(), SQLITE_OPEN_READWRITE, values);
   }
   fs::remove_all(folder, error);
   return result;

@@ -37,8 +37,9 @@ class PreferenceStore {
   /// Reads a store that cannot be written, and closes it. Gives what that means for the player, to
   /// be logged; nothing when it cannot be read either.
   std::string ReadWithoutWriting(Preferences::Values& values);
-  /// Reads the store at that address as it stands, and closes it.
-  int ReadOnly(const std::string& address, Preferences::Values& values);
+  /// Opens the store at that address so, checks and reads it, and closes it; nothing is kept of a
+  /// store that fails.
+  int ReadAndClose(const std::string& address, int flags, Preferences::Values& values);
   /// Reads a copy of the store and its journal, made in a folder of its own, and removes it.
   int ReadCopy(Preferences::Values& values);
   bool SetAside();
