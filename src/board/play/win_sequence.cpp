@@ -202,12 +202,12 @@ void WinSequence::KeepWin() {
     Commondata::dogcan_move = true;
     progress.setLevelNumber(level);
   }
-  kept_ = Kept::kCelebrating;
+  celebrating_ = true;
   KeepStars();
 }
 
 void WinSequence::KeepStars() {
-  if (kept_ != Kept::kCelebrating) return;
+  if (!celebrating_) return;
   const int stars = StarsFor(Commondata::current_Fraction, Commondata::max_Fraction);
   if (stars <= kept_stars_) return;
 
@@ -224,7 +224,7 @@ void WinSequence::KeepStars() {
 
 void WinSequence::Manipulationdata() {
   KeepStars();
-  kept_ = Kept::kShown;
+  celebrating_ = false;
   const int stars = StarsFor(Commondata::current_Fraction, Commondata::max_Fraction);
   Commondata::current_game_star = stars;
   const int coins = GameDataManager::Instance()->getCanAddCoin(stars, stars_before_);

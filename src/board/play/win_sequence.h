@@ -17,7 +17,7 @@ class WinSequence {
   void winCallback();
   void hidePressTop();
   /// Forgets the win of the last attempt.
-  void Reset() { kept_ = Kept::kNothing; }
+  void Reset() { celebrating_ = false; }
   /// Stores the stars that the score of a won attempt has reached, until the win panel opens, and
   /// pays only for those that were not stored yet. It is called at every change of the score.
   void KeepStars();
@@ -51,8 +51,8 @@ class WinSequence {
   BubbleManager& board_;
   Ref<Object> win_xuanwo;
 
-  enum class Kept { kNothing, kCelebrating, kShown };
-  Kept kept_ = Kept::kNothing;
+  /// A win is being celebrated: from its decision until its panel opens.
+  bool celebrating_ = false;
   /// The level's stars before this win, and those stored for it so far.
   int stars_before_ = 0;
   int kept_stars_ = 0;
