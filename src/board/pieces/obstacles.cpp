@@ -98,7 +98,8 @@ void EnergyMoveControl::Capture(Bubble& shot) {
 void EnergyMoveControl::Relaunch(Ref<EnergyMoveControl> tube, Bubble& shot, Vec2 direction) {
   BubbleManager& board = *shot.bullemanage;
   shot.isEnergyCollision = shot.isCollision = false;
-  board.flight.LetOutOfTube(direction);
+  board.flight._dx = direction.x;
+  board.flight._dy = direction.y;
   if (tube) tube->Invoke(0.1f, [tube] { tube->setEanbel(); });
   board.attempt().Invoke(0.104f, [&board] { setEnergyCollision(board); });
 }

@@ -111,11 +111,6 @@ void Flight::FixedFireBall() {
   }
 }
 
-void Flight::LetOutOfTube(Vec2 direction) {
-  _dx = direction.x;
-  _dy = direction.y;
-}
-
 void Flight::LoseShot() {
   board_.referee.BreakStreak();
   EndFlight();

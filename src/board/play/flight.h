@@ -68,8 +68,6 @@ class Flight {
   void StartFire();
   /// One fixed step of the shot.
   void FixedFireBall();
-  /// A tube lets the shot out on its way.
-  void LetOutOfTube(Vec2 direction);
   /// Ends a shot that will never park and has been removed: the streak breaks and the next loads.
   void LoseShot();
   /// Frees the launcher for the next shot.
