@@ -17,6 +17,7 @@
 #include "support/paths.h"
 #include "support/play_level.h"
 #include "support/refusing_desktop.h"
+#include "support/rescue_emblems.h"
 #include "ui/map/level_button.h"
 #include "ui/map/map_section.h"
 #include "ui/map/scroll_limits.h"
@@ -127,13 +128,7 @@ TEST_F(MapTest, ARescueGoalShowsTheAnimalThatTheLevelCages) {
 }
 
 TEST_F(MapTest, ARescuePlayPanelShowsTheAnimalOfTheLowestCage) {
-  // Shipped levels, by what their lowest cage holds at the start.
-  const std::pair<int, const char*> cases[] = {
-      {209, "ui/goals/type3_panda"}, {60, "ui/goals/type3_panda"},  {72, "ui/goals/type3_panda"},
-      {266, "ui/goals/type3_panda"}, {120, "ui/goals/type3_puppy"}, {14, "ui/goals/type3_puppy"},
-      {6, "ui/goals/type3"},
-  };
-  for (const auto& [level, picture] : cases) {
+  for (const auto& [level, picture] : kShippedRescueEmblems) {
     Launch({});
     data().setLevelNumber(level - 1);
     OpenMap();

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "support/log_capture.h"
 #include "support/play_level.h"
+#include "support/rescue_emblems.h"
 #include "ui/play/streak_bar.h"
 #include "ui/play/time_gauge.h"
 
@@ -70,14 +71,7 @@ TEST_F(PlayWidgets, ARescueShowsTheAnimalThatTheLevelCages) {
 }
 
 TEST_F(PlayWidgets, EachEmblemOfARescueShowsTheAnimalOfTheLowestCage) {
-  // Shipped levels, by what their lowest cage holds at the start: 14 has only puppies and 6 only
-  // rabbits, the others more than one kind.
-  const std::pair<int, const char*> cases[] = {
-      {209, "ui/goals/type3_panda"}, {60, "ui/goals/type3_panda"},  {72, "ui/goals/type3_panda"},
-      {266, "ui/goals/type3_panda"}, {120, "ui/goals/type3_puppy"}, {14, "ui/goals/type3_puppy"},
-      {6, "ui/goals/type3"},
-  };
-  for (const auto& [level, picture] : cases) {
+  for (const auto& [level, picture] : kShippedRescueEmblems) {
     SCOPED_TRACE(level);
     NewGame();
     Commondata::level_number = level;
